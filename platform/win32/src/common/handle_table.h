@@ -1,0 +1,104 @@
+// Handles are 32-bit values that are never dereferenced: a slot index, a reuse
+// counter and a kind tag. A handle whose slot has been freed and reused carries
+// the old counter, so it is stale rather than someone else's object.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <vector>
+
+namespace w32 {
+
+template <class T>
+class HandleTable {
+ public:
+  // tag: 1 to 127, kept in bits 24..30 so values of different tables never meet
+  // and every value is positive as a signed 32-bit number.
+  explicit HandleTable(uint32_t tag) : tag_(tag << 24) {}
+
+  uint32_t add(std::unique_ptr<T> object) {
+    uint32_t index;
+    if (free_.size() > kReuseDelay || slots_.size() >= kMaxSlots) {
+      if (free_.empty()) return 0;
+      index = free_.front();
+      free_.pop_front();
+    } else {
+      index = static_cast<uint32_t>(slots_.size());
+      slots_.push_back({});
+    }
+    Slot& slot = slots_[index];
+    slot.generation = slot.generation % 0xFF + 1;
+    slot.object = std::move(object);
+    ++live_;
+    return value_of(index, slot.generation);
+  }
+
+  T* get(uint32_t value) const {
+    const Slot* slot = slot_of(value);
+    return slot ? slot->object.get() : nullptr;
+  }
+
+  std::unique_ptr<T> remove(uint32_t value) {
+    Slot* slot = const_cast<Slot*>(slot_of(value));
+    if (!slot) return nullptr;
+    free_.push_back(index_of(value));
+    --live_;
+    return std::move(slot->object);
+  }
+
+  size_t size() const { return live_; }
+
+  template <class F>
+  void for_each(F&& f) const {
+    for (const Slot& slot : slots_)
+      if (slot.object) f(*slot.object);
+  }
+
+  void clear() {
+    slots_.clear();
+    free_.clear();
+    live_ = 0;
+  }
+
+ private:
+  static constexpr uint32_t kMaxSlots = 0xFFFF;
+  static constexpr size_t kReuseDelay = 1024;
+
+  struct Slot {
+    uint32_t generation = 0;
+    std::unique_ptr<T> object;
+  };
+
+  uint32_t value_of(uint32_t index, uint32_t generation) const {
+    return tag_ | (generation << 16) | (index + 1);
+  }
+  static uint32_t index_of(uint32_t value) { return (value & 0xFFFF) - 1; }
+
+  const Slot* slot_of(uint32_t value) const {
+    if ((value & 0x7F000000u) != tag_ || (value & 0xFFFF) == 0) return nullptr;
+    uint32_t index = index_of(value);
+    if (index >= slots_.size()) return nullptr;
+    const Slot& slot = slots_[index];
+    if (!slot.object || slot.generation != ((value >> 16) & 0xFF)) return nullptr;
+    return &slot;
+  }
+
+  uint32_t tag_;
+  std::vector<Slot> slots_;
+  std::deque<uint32_t> free_;
+  size_t live_ = 0;
+};
+
+// Handles travel as pointer-typed values holding the 32-bit number.
+template <class H>
+inline H to_handle(uint32_t value) {
+  return reinterpret_cast<H>(static_cast<uintptr_t>(value));
+}
+template <class H>
+inline uint32_t handle_value(H handle) {
+  uintptr_t v = reinterpret_cast<uintptr_t>(handle);
+  return v > 0xFFFFFFFFu ? 0 : static_cast<uint32_t>(v);
+}
+
+}  // namespace w32

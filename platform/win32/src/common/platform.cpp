@@ -1,0 +1,84 @@
+#include "common/platform.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "common/clock.h"
+
+namespace w32 {
+namespace {
+
+bool booted = false;
+bool booting = false;
+Win32HostBootOptions options{};
+
+// WIN32_SCREEN: "headless" or "sdl", optionally followed by ":WxH" or ":WxHxSCALE".
+Win32HostBootOptions options_from_environment() {
+  Win32HostBootOptions o{};
+  const char* text = std::getenv("WIN32_SCREEN");
+  if (!text) return o;
+  if (std::strncmp(text, "sdl", 3) == 0) o.backend = WIN32_HOST_SDL;
+  if (const char* size = std::strchr(text, ':')) {
+    int w = 0, h = 0, s = 0;
+    int n = std::sscanf(size + 1, "%dx%dx%d", &w, &h, &s);
+    if (n >= 2) {
+      o.width = w;
+      o.height = h;
+    }
+    if (n == 3) o.scale = s;
+  }
+  return o;
+}
+
+bool boot(const Win32HostBootOptions& requested) {
+  options = requested;
+  if (options.width <= 0 || options.height <= 0 || options.width > 8192 || options.height > 8192) {
+    options.width = 1024;
+    options.height = 768;
+  }
+  if (options.scale < 1 || options.scale > 8) options.scale = 1;
+  booting = true;
+  clock::use_virtual(options.virtual_clock);
+  if (!screen::start(options) && options.backend != WIN32_HOST_HEADLESS) {
+    std::fprintf(stderr, "win32: the screen backend could not start; running headless\n");
+    options.backend = WIN32_HOST_HEADLESS;
+    screen::start(options);
+  }
+  gdi::start();
+  user::start();
+  booting = false;
+  booted = true;
+  return true;
+}
+
+}  // namespace
+
+void ensure_booted() {
+  if (!booted && !booting) boot(options_from_environment());
+}
+
+bool is_booted() { return booted; }
+const Win32HostBootOptions& boot_options() { return options; }
+
+}  // namespace w32
+
+BOOL Win32HostBoot(const Win32HostBootOptions* requested) {
+  if (w32::booted) return FALSE;
+  w32::boot(requested ? *requested : Win32HostBootOptions{});
+  return TRUE;
+}
+
+void Win32HostReset(void) {
+  if (!w32::booted) return;
+  w32::user::reset();
+  w32::gdi::reset();
+  w32::screen::stop();
+  w32::clock::use_virtual(false);
+  w32::booted = false;
+}
+
+void Win32HostAdvanceClock(DWORD milliseconds) {
+  w32::ensure_booted();
+  w32::clock::advance(milliseconds);
+}

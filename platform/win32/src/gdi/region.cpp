@@ -1,0 +1,104 @@
+#include "gdi/region.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace w32 {
+namespace {
+
+// pixman keeps coordinates in 32 bits but its arithmetic needs head room.
+constexpr LONG kLimit = INT_MAX / 4;
+
+LONG clamp(LONG v) { return std::clamp(v, -kLimit, kLimit); }
+
+pixman_region32_t from_rect(const RECT& r) {
+  pixman_region32_t out;
+  LONG l = clamp(r.left), t = clamp(r.top), rt = clamp(r.right), b = clamp(r.bottom);
+  if (rt <= l || b <= t)
+    pixman_region32_init(&out);
+  else
+    pixman_region32_init_rect(&out, l, t, static_cast<unsigned>(rt - l), static_cast<unsigned>(b - t));
+  return out;
+}
+
+}  // namespace
+
+Region::Region() { pixman_region32_init(&region_); }
+Region::Region(const RECT& rect) : region_(from_rect(rect)) {}
+Region::Region(const Region& other) {
+  pixman_region32_init(&region_);
+  pixman_region32_copy(&region_, const_cast<pixman_region32_t*>(&other.region_));
+}
+Region::Region(Region&& other) noexcept : Region() { pixman_region32_copy(&region_, &other.region_); }
+Region& Region::operator=(const Region& other) {
+  if (this != &other) pixman_region32_copy(&region_, const_cast<pixman_region32_t*>(&other.region_));
+  return *this;
+}
+Region& Region::operator=(Region&& other) noexcept { return *this = static_cast<const Region&>(other); }
+Region::~Region() { pixman_region32_fini(&region_); }
+
+bool Region::empty() const { return !pixman_region32_not_empty(const_cast<pixman_region32_t*>(&region_)); }
+
+RECT Region::bounds() const {
+  if (empty()) return RECT{0, 0, 0, 0};
+  const pixman_box32_t* b = pixman_region32_extents(const_cast<pixman_region32_t*>(&region_));
+  return RECT{b->x1, b->y1, b->x2, b->y2};
+}
+
+std::vector<RECT> Region::rects() const {
+  int n = 0;
+  const pixman_box32_t* boxes = pixman_region32_rectangles(const_cast<pixman_region32_t*>(&region_), &n);
+  std::vector<RECT> out;
+  out.reserve(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) out.push_back(RECT{boxes[i].x1, boxes[i].y1, boxes[i].x2, boxes[i].y2});
+  return out;
+}
+
+bool Region::contains(POINT p) const {
+  return pixman_region32_contains_point(const_cast<pixman_region32_t*>(&region_), p.x, p.y, nullptr);
+}
+
+bool Region::overlaps(const RECT& rect) const {
+  Region r(rect);
+  return !r.intersect(*this).empty();
+}
+
+bool Region::operator==(const Region& other) const {
+  return pixman_region32_equal(const_cast<pixman_region32_t*>(&region_),
+                               const_cast<pixman_region32_t*>(&other.region_));
+}
+
+void Region::clear() {
+  pixman_region32_fini(&region_);
+  pixman_region32_init(&region_);
+}
+
+void Region::set(const RECT& rect) {
+  pixman_region32_fini(&region_);
+  region_ = from_rect(rect);
+}
+
+Region& Region::unite(const Region& other) {
+  pixman_region32_union(&region_, &region_, const_cast<pixman_region32_t*>(&other.region_));
+  return *this;
+}
+Region& Region::unite(const RECT& rect) { return unite(Region(rect)); }
+
+Region& Region::intersect(const Region& other) {
+  pixman_region32_intersect(&region_, &region_, const_cast<pixman_region32_t*>(&other.region_));
+  return *this;
+}
+Region& Region::intersect(const RECT& rect) { return intersect(Region(rect)); }
+
+Region& Region::subtract(const Region& other) {
+  pixman_region32_subtract(&region_, &region_, const_cast<pixman_region32_t*>(&other.region_));
+  return *this;
+}
+Region& Region::subtract(const RECT& rect) { return subtract(Region(rect)); }
+
+Region& Region::offset(int dx, int dy) {
+  pixman_region32_translate(&region_, dx, dy);
+  return *this;
+}
+
+}  // namespace w32

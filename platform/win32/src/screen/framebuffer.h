@@ -1,0 +1,25 @@
+// The one screen every window paints into: 0x00RRGGBB pixels, row after row,
+// and the damage that the backend has not shown yet.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "gdi/region.h"
+
+namespace w32 {
+
+struct Framebuffer {
+  int width = 0;
+  int height = 0;
+  std::vector<uint32_t> pixels;
+  Region damage;  // screen pixels changed since the backend last presented
+
+  uint32_t* row(int y) { return pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(width); }
+  RECT bounds() const { return RECT{0, 0, width, height}; }
+};
+
+// The framebuffer of the booted screen.
+Framebuffer& framebuffer();
+
+}  // namespace w32

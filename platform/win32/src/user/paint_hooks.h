@@ -1,0 +1,29 @@
+// How the window manager tells painting what changed, and asks it for WM_PAINT
+// and the default painting and frame messages. Implemented by the painting code.
+#pragma once
+
+#include <memory>
+
+#include "user/window.h"
+
+namespace w32::paint {
+
+// Brackets every change of a window's place, size, visibility, z-order or
+// parent, and its destruction: begin_change records what was visible, and
+// end_change invalidates what the change exposed or covered.
+struct Exposure;
+std::unique_ptr<Exposure> begin_change(Window& window);
+void end_change(std::unique_ptr<Exposure> exposure);
+
+// The window that the queue should send WM_PAINT to next, or nullptr.
+Window* next_window_to_paint();
+
+// DefWindowProcA's handling of WM_PAINT, WM_ERASEBKGND, WM_NCPAINT,
+// WM_NCLBUTTONDOWN on the caption and the close button, WM_NCACTIVATE and the
+// like. Returns false for messages it does not handle.
+bool default_message(Window& window, UINT message, WPARAM wparam, LPARAM lparam, LRESULT* result);
+
+// The window is about to be freed: drop what painting holds for it.
+void forget(Window& window);
+
+}  // namespace w32::paint

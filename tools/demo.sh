@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Builds the demo and opens it in a window; arguments go to the program
+# (--headless, --replay FILE, --screenshot FILE, --print-log, --print-tree).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source tools/deps.sh
+need_packages
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build/release -j "$(nproc)" --target brisquel
+exec build/release/demo/brisquel "$@"

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Builds and runs every test: an ordinary build, one with AddressSanitizer and
+# UndefinedBehaviorSanitizer, and the system cross compiled against real Win32.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source tools/deps.sh
+need_packages
+
+jobs=$(nproc)
+status=0
+
+run_build() {  # name, cmake options...
+  local name=$1; shift
+  cmake -S . -B "build/$name" -G Ninja "$@" >/dev/null
+  cmake --build "build/$name" -j "$jobs"
+}
+
+run_tests() {  # name
+  echo "== tests: $1"
+  # The SDL tests start their own X server; the others are headless.
+  ctest --test-dir "build/$1" -j "$jobs" --output-on-failure --timeout 180 | tee "build/$1/ctest.log" || status=1
+}
+
+run_build release -DCMAKE_BUILD_TYPE=RelWithDebInfo
+run_tests release
+run_build sanitize -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON -DBUILD_BENCHMARKS=OFF
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 run_tests sanitize
+
+echo "== portability: the system built against real Win32"
+run_build portability -DPORTABILITY_CHECK=ON -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release || status=1
+
+passed=0; failed=0
+for log in build/release/ctest.log build/sanitize/ctest.log; do
+  line=$(grep -E 'tests passed, [0-9]+ tests failed out of' "$log" || true)
+  total=$(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$line")
+  bad=$(sed -E 's/.*, ([0-9]+) tests failed.*/\1/' <<<"$line")
+  passed=$((passed + ${total:-0} - ${bad:-0})); failed=$((failed + ${bad:-0}))
+done
+echo "$passed passed, $failed failed"
+exit $status
