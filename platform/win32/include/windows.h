@@ -7,6 +7,7 @@
 #include "win32/kernel.h"
 #include "win32/user.h"
 #include "win32/gdi.h"
+#include "win32/user_paint.h"
 #include "win32/controls.h"
 
 #endif

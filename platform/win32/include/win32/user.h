@@ -4,4 +4,6 @@
 
 #include "types.h"
 
+typedef LRESULT(CALLBACK* WNDPROC)(HWND, UINT, WPARAM, LPARAM);
+
 #endif

@@ -1,0 +1,8 @@
+#include "common/platform.h"
+
+namespace w32::user {
+
+void start() {}
+void reset() {}
+
+}  // namespace w32::user
