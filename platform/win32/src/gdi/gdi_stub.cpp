@@ -12,3 +12,8 @@ bool close_device_dc(HDC) { return false; }
 HWND device_dc_window(HDC) { return nullptr; }
 
 }  // namespace w32::gdi
+
+#include "gdi/counters.h"
+namespace w32::gdi {
+int count(int) { return 0; }
+}  // namespace w32::gdi
