@@ -1,0 +1,36 @@
+// The application: its title, instance handle, start-up form and message
+// loop, and the helpers its code calls (DoEvents, MsgBox).
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace forms {
+
+class Form;
+
+// The title; message boxes without a caption of their own show it.
+const std::string& app_title();
+void set_app_title(std::string title);
+// The instance handle of the running program.
+HINSTANCE app_instance();
+
+// Shows the start-up form (loading it) and runs the message loop until the
+// last loaded form is unloaded. Returns the exit code (0 when every form was
+// unloaded).
+int run(Form& startup);
+// Dispatches every message waiting for the thread, then returns. A WM_QUIT
+// met on the way is posted again so the outer loop still sees it.
+void do_events();
+// The loaded forms, in load order.
+const std::vector<Form*>& loaded_forms();
+
+// A modal message box owned by the active window; style is a MessageBoxA
+// style (0 is MB_OK); an empty title takes app_title(). Returns the button
+// pressed (IDOK, ...).
+int msg_box(std::string_view prompt, UINT style = 0, std::string_view title = {});
+
+}  // namespace forms

@@ -1,0 +1,127 @@
+// A control on a form. Places and sizes are in twips of the control's
+// container (15 twips to a pixel at 96 dpi) and, for windowed controls, are
+// read from and written to the window itself, so a control moved by other
+// code (a drag, SetWindowPos, SetParent) reports where it really is.
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "forms/control_spec.h"
+#include "forms/object.h"
+
+namespace forms {
+
+class Container;
+class Form;
+
+class Control : public Object {
+ public:
+  ~Control() override;
+
+  // -1 when the control is not in a control array.
+  int index() const { return index_; }
+  // The form whose description or Controls.Add created the control; it owns it.
+  Form& form() const { return *form_; }
+  // The container the control lies in: the object of its parent window (which
+  // may have changed since creation), or for a windowless control the
+  // container it was created in.
+  Container* container() const;
+
+  // nullptr for a windowless control (a label) and once the window is gone.
+  HWND hwnd() const { return hwnd_; }
+  bool windowless() const { return windowless_; }
+
+  int left() const;
+  int top() const;
+  int width() const;
+  int height() const;
+  void set_left(int twips);
+  void set_top(int twips);
+  void set_width(int twips);
+  void set_height(int twips);
+  // Omitted arguments keep their current values.
+  void move(int left, std::optional<int> top = std::nullopt, std::optional<int> width = std::nullopt,
+            std::optional<int> height = std::nullopt);
+
+  bool visible() const;
+  void set_visible(bool visible);
+  bool enabled() const;
+  void set_enabled(bool enabled);
+
+  // The caption, or a text box's text.
+  virtual std::string text() const;
+  virtual void set_text(std::string_view text);
+
+  void set_focus();
+  // Repaints the control now.
+  void refresh();
+
+ protected:
+  Control() = default;
+
+  // What a control is created with; passed to create().
+  struct Creation {
+    Form& form;
+    Container& container;
+    std::string name;
+    const ControlSpec& spec;
+  };
+  // Builds the control: a windowed class calls create_window (or
+  // adopt_window), a windowless one set_windowless.
+  virtual void create(const Creation& creation) = 0;
+
+  // Creates the control's window as a child of the container at spec's place
+  // (WS_CHILD | WS_CLIPSIBLINGS are added, WS_VISIBLE and WS_DISABLED follow
+  // the spec) and hooks it up.
+  HWND create_window(const Creation& creation, DWORD ex_style, const char* class_name, DWORD style);
+  // Hooks up a window made elsewhere: remembers it, gives it the container's
+  // font, and subclasses it so the run time sees its input.
+  void adopt_window(HWND window);
+  void set_windowless(Container& container);
+
+  // Messages of the control's own window, after the run time's handling; the
+  // default forwards to the window's previous procedure.
+  virtual LRESULT handle_message(UINT message, WPARAM wparam, LPARAM lparam);
+  LRESULT call_previous(UINT message, WPARAM wparam, LPARAM lparam);
+
+  // Notifications that reach the container about this control.
+  virtual void handle_command(int notification) { (void)notification; }
+  virtual void handle_scroll(int code, int position) { (void)code, (void)position; }
+
+  bool read_property(std::string_view name, Value& out) const override;
+  bool write_property(std::string_view name, const Value& value) override;
+  std::string describe() const override;
+
+  // Geometry of a windowless control, in pixels of its container.
+  virtual RECT windowless_bounds() const { return RECT{}; }
+  virtual void set_windowless_bounds(const RECT& bounds) { (void)bounds; }
+  virtual bool windowless_visible() const { return true; }
+  virtual void set_windowless_visible(bool visible) { (void)visible; }
+
+ private:
+  friend class Form;
+  friend class Controls;
+  friend class Container;
+  friend LRESULT CALLBACK control_subclass_proc(HWND, UINT, WPARAM, LPARAM);
+
+  void start(const Creation& creation);
+  RECT bounds_pixels() const;
+  void set_bounds_pixels(const RECT& bounds);
+  void window_gone();
+
+  Form* form_ = nullptr;
+  Container* windowless_container_ = nullptr;
+  int index_ = -1;
+  HWND hwnd_ = nullptr;
+  WNDPROC previous_proc_ = nullptr;
+  bool windowless_ = false;
+  bool pressed_ = false;  // left button went down in this window: the next release is a click
+};
+
+LRESULT CALLBACK control_subclass_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+
+}  // namespace forms
