@@ -1,0 +1,17 @@
+// ContainerList, the text list of attached containers (format in EngineState).
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+namespace m_Tolvane {
+
+// 0x01, the handle's signed decimal value, 0x02: unique as a substring.
+std::string ContainerEntry(HWND hWndContainer);
+
+void ListAddContainer(HWND hWndContainer);
+// Removes the first entry of the handle only; absent handles change nothing.
+void ListRemoveContainer(HWND hWndContainer);
+
+}  // namespace m_Tolvane

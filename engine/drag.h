@@ -1,0 +1,43 @@
+// Dragging, the grab boxes' window procedure and the in-place editor: the
+// procedures the container's window procedure and attaching hand work to.
+#pragma once
+
+#include <windows.h>
+
+namespace m_Tolvane {
+
+// A left-button press at client pixels (x, y) of the container: closes an open
+// editor, selects the child under the point and starts moving it.
+void ContainerMouseDown(HWND hWndContainer, LONG x, LONG y);
+
+// mode: 0 moves the child, 1 to 8 resizes it by that grab box.
+void StartDrag(HWND hWndContainer, HWND hWndObject, LONG mode);
+
+// Sets the sizing cursor of the current SizeMode; false (and the cursor left
+// alone) outside a resize.
+BOOL SetSizeCursor();
+
+// Shows or hides the inverted tracking rectangle (screen pixels); never draws
+// it twice.
+void DrawTrackRect(BOOL show, const RECT& rect);
+
+// One step of a drag, for every mouse move; returns at once outside a drag.
+void TrackDrag();
+
+// The drop, for every left-button release; returns at once outside a drag.
+void EndDrag(HWND hWndContainer);
+
+LRESULT CALLBACK GrabBoxWndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam);
+
+void ContainerDblClick(HWND hWndContainer, LONG x, LONG y);
+void BeginEdit(HWND hWndContainer, HWND hWndObject);
+
+// Closes an open editor; its text goes to the child unless cancelled (the
+// host's AfterEdit answer replaces cancel when the container has events).
+void EndEdit(BOOL cancel);
+
+// The colours of the in-place editor, for the WM_CTLCOLOREDIT it sends to its
+// container: sets the text colour on dc and returns the background brush.
+HBRUSH ColorEditor(HDC dc);
+
+}  // namespace m_Tolvane

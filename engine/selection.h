@@ -1,0 +1,11 @@
+// The selected child of a container, kept in its "SelectedHwnd" property.
+#pragma once
+
+#include <windows.h>
+
+namespace m_Tolvane {
+
+// 0 stores 0: the property is never removed.
+void SetSelectedHwnd(HWND hWndContainer, HWND hWndObject);
+
+}  // namespace m_Tolvane
