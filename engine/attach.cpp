@@ -1,0 +1,128 @@
+#include <charconv>
+
+#include "engine/container_list.h"
+#include "engine/drag.h"
+#include "engine/engine.h"
+#include "engine/engine_state.h"
+#include "engine/event_sink.h"
+#include "engine/grab_boxes.h"
+#include "engine/grid.h"
+#include "engine/object_ptr.h"
+#include "engine/properties.h"
+#include "engine/subclass.h"
+#include "engine/window_procs.h"
+#include "winapi/m_api.h"
+
+namespace m_Tolvane {
+
+namespace {
+
+enum EnumMode : LPARAM { SubclassDraggable = 1, SubclassNotDraggable = 2, Restore = 3 };
+
+void SetOptionalFlag(HWND h, const char* name, std::optional<BOOL> flag) {
+  if (flag) SetPropFlag(h, name, *flag);
+}
+
+// The handle of the first entry of ContainerList, nullopt when it is empty.
+std::optional<HWND> FirstListedContainer() {
+  const std::string& list = State().ContainerList;
+  const size_t end = list.find('\x02');
+  if (end == std::string::npos) return std::nullopt;
+  LONG value = 0;
+  std::from_chars(list.data() + 1, list.data() + end, value);
+  return m_API::HandleFromValue(value);
+}
+
+}  // namespace
+
+HWND GetObjectHwnd(const HostObject* object) { return m_API::ReadObjectHwnd(object); }
+
+BOOL AttachContainer(HostObject* Container, BOOL EnableChildren, std::optional<BOOL> AcceptDragDrop,
+                     std::optional<BOOL> AllowEdit, std::shared_ptr<ClsEvents> Events) {
+  const HWND h = GetObjectHwnd(Container);
+  if (!h) return m_API::HostFalse;
+  if (!m_API::IsForm(Container) && !m_API::IsPictureBox(Container)) return m_API::HostFalse;
+  if (PrevWndProc(h)) return m_API::HostFalse;
+
+  Subclass(h, ContainerWndProc);
+  ListAddContainer(h);
+  SetPropValue(h, Prop::ClassPtr, EventSinkToken(Events));
+  SetPropValue(h, Prop::ObjectPtr, ObjectPtrToken(Container, h));
+  SetOptionalFlag(h, Prop::AcceptDragDrop, AcceptDragDrop);
+  SetOptionalFlag(h, Prop::AllowEdit, AllowEdit);
+  SetDragEnabled(h, m_API::HostTrue);
+  RegisterGrabBoxClass();
+  CreateGrabBoxes(h);
+  if (EnableChildren) EnumChildWindows(h, EnumChildProc, SubclassDraggable);
+  return m_API::HostTrue;
+}
+
+void DetachContainer(const HostObject* object) {
+  if (const HWND h = GetObjectHwnd(object)) DetachContainerHwnd(h);
+}
+
+void DetachContainerHwnd(HWND h) {
+  if (!RestoreWndProc(h)) return;
+
+  RemovePropA(h, Prop::AcceptDragDrop);
+  ForgetEventSinkToken(GetPropValue(h, Prop::ClassPtr));
+  RemovePropA(h, Prop::ClassPtr);
+  ForgetObjectPtrToken(GetPropValue(h, Prop::ObjectPtr));
+  RemovePropA(h, Prop::ObjectPtr);
+  RemovePropA(h, Prop::GridSize);
+  RemovePropA(h, Prop::SnapToGrid);
+  RemovePropA(h, Prop::ShowGrid);
+  DeleteGridBrush(h);
+  RemovePropA(h, Prop::GridBrush);
+
+  ListRemoveContainer(h);
+  UnsubclassChildren(h);
+  DestroyGrabBoxes(h);
+  if (State().ContainerList.empty()) UnregisterGrabBoxClass();
+  if (GetParent(State().EditorHwnd) == h) EndEdit(m_API::HostTrue);
+}
+
+void DetachAllContainers() {
+  while (const auto h = FirstListedContainer()) {
+    DetachContainerHwnd(*h);
+    // A container destroyed while attached has lost "PrevWndProc", so
+    // detaching leaves its entry; drop it so the walk ends.
+    if (State().ContainerList.starts_with(ContainerEntry(*h))) {
+      ListRemoveContainer(*h);
+      if (State().ContainerList.empty()) UnregisterGrabBoxClass();
+    }
+  }
+}
+
+void SetDragEnabled(HWND window, BOOL flag) {
+  SetPropFlag(window, Prop::DragEnabled, flag);
+  if (!flag) HideGrabBoxes(window);
+}
+
+std::optional<BOOL> SubclassChild(HWND window, BOOL flag) {
+  if (m_API::GetWindowClassName(window) == GrabBoxClassName) return std::nullopt;
+  if (!PrevWndProc(window)) Subclass(window, ChildWndProc);
+  return m_API::HostBool(SetPropFlag(window, Prop::DragEnabled, flag) != 0);
+}
+
+BOOL UnsubclassChild(HWND window) { return RestoreWndProc(window); }
+
+void UnsubclassChildren(HWND h) { EnumChildWindows(h, EnumChildProc, Restore); }
+
+BOOL CALLBACK EnumChildProc(HWND window, LPARAM mode) {
+  switch (mode) {
+    case SubclassDraggable:
+      SubclassChild(window, m_API::HostTrue);
+      return m_API::HostTrue;
+    case SubclassNotDraggable:
+      SubclassChild(window, m_API::HostFalse);
+      return m_API::HostTrue;
+    case Restore:
+      UnsubclassChild(window);
+      return m_API::HostTrue;
+    default:
+      return m_API::HostFalse;
+  }
+}
+
+}  // namespace m_Tolvane

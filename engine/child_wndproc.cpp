@@ -1,0 +1,43 @@
+#include "engine/grab_boxes.h"
+#include "engine/properties.h"
+#include "engine/selection.h"
+#include "engine/subclass.h"
+#include "engine/window_procs.h"
+
+namespace m_Tolvane {
+
+// A child lets the mouse fall through to the windows beneath it while both it
+// and its parent have dragging enabled, keeps the grab boxes on itself while
+// selected, and clears the selection when it goes. The parent is looked up on
+// every message, so a child moved into another container answers to it at once.
+LRESULT CALLBACK ChildWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  const WNDPROC previous = PrevWndProc(hwnd);
+  if (!previous) return DefWindowProcA(hwnd, msg, wParam, lParam);
+
+  const HWND parent = GetParent(hwnd);
+  const bool transparent =
+      GetPropValue(hwnd, Prop::DragEnabled) != 0 && GetPropValue(parent, Prop::DragEnabled) != 0;
+  const bool selected = GetPropHandle<HWND>(parent, Prop::SelectedHwnd) == hwnd;
+
+  switch (msg) {
+    case WM_DESTROY:
+      if (selected) {
+        SetSelectedHwnd(parent, nullptr);
+        HideGrabBoxes(parent);
+        return 0;
+      }
+      break;
+    case WM_MOVE:
+    case WM_SIZE:
+      if (selected) PlaceGrabBoxes(parent, hwnd);
+      break;
+    case WM_NCHITTEST:
+      if (transparent) return HTTRANSPARENT;
+      break;
+    default:
+      break;
+  }
+  return CallWindowProcA(previous, hwnd, msg, wParam, lParam);
+}
+
+}  // namespace m_Tolvane

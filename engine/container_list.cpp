@@ -1,0 +1,29 @@
+#include "engine/container_list.h"
+
+#include "engine/engine_state.h"
+#include "winapi/handle_value.h"
+
+namespace m_Tolvane {
+
+namespace {
+
+constexpr char EntryStart = '\x01';
+constexpr char EntryEnd = '\x02';
+
+}  // namespace
+
+std::string ContainerEntry(HWND hWndContainer) {
+  return EntryStart + std::to_string(m_API::HandleValue(hWndContainer)) + EntryEnd;
+}
+
+void ListAddContainer(HWND hWndContainer) { State().ContainerList += ContainerEntry(hWndContainer); }
+
+void ListRemoveContainer(HWND hWndContainer) {
+  std::string& list = State().ContainerList;
+  const size_t start = list.find(ContainerEntry(hWndContainer));
+  if (start == std::string::npos) return;
+  const size_t end = list.find(EntryEnd, start);
+  list.erase(start, end - start + 1);
+}
+
+}  // namespace m_Tolvane

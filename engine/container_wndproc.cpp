@@ -1,0 +1,58 @@
+#include "engine/drag.h"
+#include "engine/engine.h"
+#include "engine/engine_state.h"
+#include "engine/grid.h"
+#include "engine/subclass.h"
+#include "engine/window_procs.h"
+#include "winapi/mouse_words.h"
+
+namespace m_Tolvane {
+
+// The engine acts first and the container's own procedure sees the message
+// afterwards, so the host's mouse events still happen. The previous procedure
+// is read once, on entry: a handler that detaches this container meanwhile
+// does not change where the message goes.
+LRESULT CALLBACK ContainerWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  const WNDPROC previous = PrevWndProc(hwnd);
+  if (!previous) return DefWindowProcA(hwnd, msg, wParam, lParam);
+
+  switch (msg) {
+    case WM_DESTROY:
+      UnsubclassChildren(hwnd);
+      break;
+    case WM_PAINT:
+      if (GridShown(hwnd)) {
+        GridPaint(hwnd);
+        return 0;
+      }
+      break;
+    case WM_ERASEBKGND:
+      if (GridShown(hwnd)) return GridEraseBackground(hwnd, reinterpret_cast<HDC>(wParam));
+      break;
+    case WM_SETCURSOR:
+      if (SetSizeCursor()) return 0;
+      break;
+    case WM_CTLCOLOREDIT:
+      if (reinterpret_cast<HWND>(lParam) == State().EditorHwnd) {
+        return reinterpret_cast<LRESULT>(ColorEditor(reinterpret_cast<HDC>(wParam)));
+      }
+      break;
+    case WM_MOUSEMOVE:
+      TrackDrag();
+      break;
+    case WM_LBUTTONDOWN:
+      ContainerMouseDown(hwnd, m_API::GetXFromLParam(lParam), m_API::GetYFromLParam(lParam));
+      break;
+    case WM_LBUTTONUP:
+      EndDrag(hwnd);
+      break;
+    case WM_LBUTTONDBLCLK:
+      ContainerDblClick(hwnd, m_API::GetXFromLParam(lParam), m_API::GetYFromLParam(lParam));
+      break;
+    default:
+      break;
+  }
+  return CallWindowProcA(previous, hwnd, msg, wParam, lParam);
+}
+
+}  // namespace m_Tolvane

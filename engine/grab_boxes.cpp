@@ -1,0 +1,100 @@
+#include "engine/grab_boxes.h"
+
+#include "engine/drag.h"
+#include "engine/engine_state.h"
+#include "engine/properties.h"
+#include "winapi/m_api.h"
+
+namespace m_Tolvane {
+
+namespace {
+
+HWND GrabBox(HWND hWndContainer, int box) {
+  return GetPropHandle<HWND>(hWndContainer, Prop::HwndGrab(box).c_str());
+}
+
+void ShowGrabBoxes(HWND hWndContainer, int show) {
+  for (int box = 1; box <= GrabBoxCount; ++box) ShowWindow(GrabBox(hWndContainer, box), show);
+}
+
+// Top-left corner of a box around a child at r (container client pixels):
+// corners and side middles just outside the child, touching it.
+POINT GrabBoxCorner(int box, const RECT& r) {
+  const LONG offset = GrabBoxSize / 2;
+  const LONG mx = r.left + (r.right - r.left) / 2 - offset;
+  const LONG my = r.top + (r.bottom - r.top) / 2 - offset;
+  const LONG left = r.left - GrabBoxSize;
+  const LONG top = r.top - GrabBoxSize;
+  switch (box) {
+    case 1: return {left, top};
+    case 2: return {mx, top};
+    case 3: return {r.right, top};
+    case 4: return {left, my};
+    case 5: return {r.right, my};
+    case 6: return {left, r.bottom};
+    case 7: return {mx, r.bottom};
+    default: return {r.right, r.bottom};
+  }
+}
+
+}  // namespace
+
+void RegisterGrabBoxClass() {
+  if (State().GrabClassRegistered) return;
+  WNDCLASSA grab_class{};
+  grab_class.lpfnWndProc = GrabBoxWndProc;
+  grab_class.hInstance = m_API::AppInstance();
+  grab_class.lpszClassName = GrabBoxClassName;
+  State().GrabClassRegistered = RegisterClassA(&grab_class) ? m_API::HostTrue : m_API::HostFalse;
+}
+
+void UnregisterGrabBoxClass() {
+  if (!State().GrabClassRegistered) return;
+  UnregisterClassA(GrabBoxClassName, m_API::AppInstance());
+  State().GrabClassRegistered = m_API::HostFalse;
+}
+
+BOOL CreateGrabBoxes(HWND hWndContainer) {
+  for (int box = 1; box <= GrabBoxCount; ++box) {
+    const HWND h = CreateWindowExA(0, GrabBoxClassName, "", WS_CHILD, 0, 0, GrabBoxSize, GrabBoxSize,
+                                   hWndContainer, nullptr, nullptr, nullptr);
+    SetPropA(hWndContainer, Prop::HwndGrab(box).c_str(), h);
+    SetPropValue(h, Prop::GrabBoxID, box);
+  }
+  return m_API::HostTrue;
+}
+
+BOOL DestroyGrabBoxes(HWND hWndContainer) {
+  for (int box = 1; box <= GrabBoxCount; ++box) {
+    const std::string name = Prop::HwndGrab(box);
+    const HWND h = GetPropHandle<HWND>(hWndContainer, name.c_str());
+    RemovePropA(hWndContainer, name.c_str());
+    DestroyWindow(h);
+  }
+  return m_API::HostTrue;
+}
+
+void HideGrabBoxes(HWND hWndContainer) {
+  ShowGrabBoxes(hWndContainer, SW_HIDE);
+  m_API::DoEvents();
+}
+
+void PlaceGrabBoxes(HWND hWndContainer, HWND hWndObject) {
+  ShowGrabBoxes(hWndContainer, SW_HIDE);
+  if (GetPropValue(hWndContainer, Prop::DragEnabled) == 0) return;
+
+  RECT child{};
+  GetWindowRect(hWndObject, &child);
+  m_API::ScreenRectToClient(hWndContainer, child);
+  // Without SWP_NOZORDER every box is also raised above the child and its
+  // siblings, box 8 ending topmost.
+  for (int box = 1; box <= GrabBoxCount; ++box) {
+    const POINT corner = GrabBoxCorner(box, child);
+    SetWindowPos(GrabBox(hWndContainer, box), HWND_TOP, corner.x, corner.y, 0, 0,
+                 SWP_NOSIZE | SWP_NOACTIVATE);
+  }
+  ShowGrabBoxes(hWndContainer, SW_SHOW);
+  m_API::DoEvents();
+}
+
+}  // namespace m_Tolvane

@@ -1,0 +1,28 @@
+#include "winapi/forms_runtime.h"
+
+#include "forms/app.h"
+#include "forms/object.h"
+#include "winapi/handle_value.h"
+#include "winapi/host_bool.h"
+
+namespace m_API {
+
+HWND ReadObjectHwnd(const HostObject* object) {
+  try {
+    return HandleFromValue(forms::hwnd_of(object));
+  } catch (const forms::Error&) {
+    return nullptr;
+  }
+}
+
+BOOL IsForm(const HostObject* object) { return HostBool(forms::is_form(object)); }
+
+BOOL IsPictureBox(const HostObject* object) { return HostBool(forms::is_picture_box(object)); }
+
+HostObject* HostObjectOfWindow(HWND window) { return forms::Object::from_window(window); }
+
+HINSTANCE AppInstance() { return forms::app_instance(); }
+
+void DoEvents() { forms::do_events(); }
+
+}  // namespace m_API
