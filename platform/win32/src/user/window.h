@@ -1,9 +1,11 @@
-// A window as the window manager keeps it. Owned by the window manager
-// (windows, classes, messages, input); painting keeps its own state in `paint`.
+// A window and its class as the window manager keeps them. Owned by the window
+// manager (windows, classes, messages, input); painting keeps its own state in
+// `paint` and reads the rest.
 #pragma once
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "user/paint_state.h"
@@ -11,7 +13,23 @@
 
 namespace w32 {
 
-struct WindowClass;
+struct WindowClass {
+  ATOM atom = 0;
+  std::string name;
+  UINT style = 0;
+  WNDPROC proc = nullptr;
+  int class_extra_bytes = 0;
+  int window_extra_bytes = 0;
+  HINSTANCE instance = nullptr;
+  HICON icon = nullptr;
+  HICON small_icon = nullptr;
+  HCURSOR cursor = nullptr;
+  HBRUSH background = nullptr;
+  std::string menu_name;
+  std::vector<BYTE> extra;  // cbClsExtra bytes
+  bool system = false;      // registered by the layer itself at boot
+  int windows = 0;          // live windows of this class; it cannot be unregistered before 0
+};
 
 struct Window {
   HWND handle = nullptr;
@@ -23,19 +41,38 @@ struct Window {
   LONG_PTR user_data = 0;
   HINSTANCE instance = nullptr;
   std::string text;
+  std::vector<BYTE> extra;                   // cbWndExtra bytes
+  std::unordered_map<ATOM, HANDLE> props;    // SetPropA, keyed by atom
 
-  Window* parent = nullptr;  // set for child windows
-  Window* owner = nullptr;   // set for owned top-level windows
-  std::vector<Window*> children;  // z-order: front() is the topmost
+  // Child windows have `parent`; top-level windows have none and are the
+  // children of desktop_window(). z-order: children.front() is the topmost.
+  Window* parent = nullptr;
+  Window* owner = nullptr;  // set for owned top-level windows
+  std::vector<Window*> children;
 
-  RECT rect{};          // window rectangle, in the parent's client pixels (screen pixels for top-level windows)
-  RECT client{};        // client rectangle, in the same coordinates as rect
+  RECT rect{};    // window rectangle, in the parent's client pixels (screen pixels for top-level windows)
+  RECT client{};  // client rectangle, in the same coordinates as rect
 
   bool destroying = false;  // WM_DESTROY has been sent
+  bool destroyed = false;   // WM_NCDESTROY has been sent and the handle is gone
+  int pins = 0;             // calls on the stack that use this window; it is freed at 0
   PaintState paint;
 };
 
 // The live window a handle names, or nullptr for 0, stale and invalid handles.
 Window* window_from_handle(HWND hwnd);
+
+// The root of the tree: its rect and client are the screen, its children the
+// top-level windows in z-order.
+Window* desktop_window();
+
+// A window's rectangles in screen pixels.
+RECT window_rect_on_screen(const Window& window);
+RECT client_rect_on_screen(const Window& window);
+// Where the window's client (0, 0) lies on the screen.
+POINT client_origin_on_screen(const Window& window);
+
+// Visible itself and every ancestor too, as IsWindowVisible says.
+bool is_visible(const Window& window);
 
 }  // namespace w32
