@@ -1,0 +1,41 @@
+#include "engine/drag_end.h"
+
+#include "engine/drag.h"
+#include "engine/editor.h"
+#include "engine/engine_state.h"
+#include "engine/subclass.h"
+
+namespace m_Tolvane {
+
+void ReleaseDragResources() {
+  EngineState& state = State();
+  DrawTrackRect(FALSE, state.DrawnRect);
+  SelectObject(state.TrackDC, state.TrackOldPen);
+  DeleteObject(state.TrackPen);
+  SetROP2(state.TrackDC, R2_COPYPEN);
+  ReleaseDC(nullptr, state.TrackDC);
+  ReleaseCapture();
+  state.Dragging = 0;
+}
+
+void ClearDragState() {
+  EngineState& state = State();
+  const HWND editor = OpenEditor();
+  state.CurContainer = editor ? GetParent(editor) : nullptr;
+  state.CurObject = editor ? EditedChild(editor) : nullptr;
+  state.SizeMode = 0;
+  SetSizeCursor();
+}
+
+bool EndOrphanedDrag() {
+  EngineState& state = State();
+  if (state.Dragging && !IsAttachedContainer(state.CurContainer)) {
+    ReleaseDragResources();
+    ClearDragState();
+  }
+  return !state.Dragging;
+}
+
+bool IsAttachedContainer(HWND window) { return PrevWndProc(window) != nullptr; }
+
+}  // namespace m_Tolvane

@@ -1,0 +1,64 @@
+#include "engine/drag.h"
+#include "engine/drag_end.h"
+#include "engine/engine_state.h"
+#include "engine/event_sink.h"
+#include "engine/grab_boxes.h"
+#include "engine/selection.h"
+#include "winapi/forms_runtime.h"
+#include "winapi/host_bool.h"
+#include "winapi/window_strings.h"
+
+namespace m_Tolvane {
+
+void ContainerMouseDown(HWND hWndContainer, LONG x, LONG y) {
+  if (State().Dragging) return;
+  const HWND hit = ChildWindowFromPoint(hWndContainer, POINT{x, y});
+  if (m_API::GetWindowClassName(hit) == GrabBoxClassName) return;
+  EndEdit(FALSE);
+  // A point outside the container (reachable only under a capture) gives no
+  // window at all; it counts as the empty background.
+  if (!hit || hit == hWndContainer) {
+    SetSelectedHwnd(hWndContainer, nullptr);
+    HideGrabBoxes(hWndContainer);
+    return;
+  }
+  SetSelectedHwnd(hWndContainer, hit);
+  HideGrabBoxes(hWndContainer);
+  m_API::DoEvents();
+  StartDrag(hWndContainer, hit, 0);
+}
+
+void StartDrag(HWND hWndContainer, HWND hWndObject, LONG mode) {
+  EngineState& state = State();
+  if (state.Dragging) return;
+  if (HasEventSink(hWndContainer)) {
+    if (const auto events = GetEventSink(hWndContainer);
+        events && events->EventBeginDrag(hWndContainer, hWndObject)) {
+      PlaceGrabBoxes(hWndContainer, hWndObject);
+      return;
+    }
+  }
+  // The handler may have started a drag of its own or detached the container.
+  if (state.Dragging || !IsAttachedContainer(hWndContainer)) return;
+
+  state.Dragging = m_API::HostTrue;
+  state.CurContainer = hWndContainer;
+  state.CurObject = hWndObject;
+  SetCapture(hWndContainer);
+  state.TrackDC = GetDC(nullptr);
+  SetROP2(state.TrackDC, R2_NOTXORPEN);
+  state.TrackPen = CreatePen(PS_SOLID, 3, RGB(0, 0, 0));
+  state.TrackOldPen = SelectObject(state.TrackDC, state.TrackPen);
+  GetWindowRect(hWndObject, &state.CurRect);
+  state.DrawnRect = state.CurRect;
+  GetCursorPos(&state.LastCursor);
+  state.SizeMode = mode;
+  SetSizeCursor();
+  state.RectShown = 0;
+  DrawTrackRect(TRUE, state.DrawnRect);
+  // Moves and even the release of a quick click are handled in here.
+  m_API::DoEvents();
+  EndOrphanedDrag();
+}
+
+}  // namespace m_Tolvane

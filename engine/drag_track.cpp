@@ -1,0 +1,82 @@
+#include "engine/client_origin.h"
+#include "engine/drag.h"
+#include "engine/drag_end.h"
+#include "engine/editor.h"
+#include "engine/engine_state.h"
+#include "engine/event_sink.h"
+#include "engine/properties.h"
+#include "engine/snap.h"
+
+namespace m_Tolvane {
+
+namespace {
+
+// The window whose grid and acceptance count at the cursor; the in-place
+// editor stands for its container.
+HWND WindowUnderCursor(POINT cursor) {
+  const HWND window = WindowFromPoint(cursor);
+  const HWND editor = OpenEditor();
+  return editor && window == editor ? GetParent(editor) : window;
+}
+
+// Tells the drag's own container about the raw rectangle; X, Y, Width,
+// Height and SizeMode come back changed when the host changes them.
+void RaiseDragStep() {
+  EngineState& state = State();
+  if (!HasEventSink(state.CurContainer)) return;
+  const auto events = GetEventSink(state.CurContainer);
+  if (!events) return;
+  RECT& rect = state.CurRect;
+  LONG Width = SaturatedSub(rect.right, rect.left);
+  LONG Height = SaturatedSub(rect.bottom, rect.top);
+  if (state.SizeMode != 0) {
+    events->EventDragResize(state.CurContainer, state.CurObject, rect.left, rect.top, Width, Height,
+                            state.SizeMode);
+  } else {
+    events->EventDragMove(state.CurContainer, state.CurObject, rect.left, rect.top, Width, Height);
+  }
+  rect.right = SaturatedAdd(rect.left, Width);
+  rect.bottom = SaturatedAdd(rect.top, Height);
+}
+
+}  // namespace
+
+void TrackDrag() {
+  EngineState& state = State();
+  if (!state.Dragging) return;
+  POINT cursor{};
+  GetCursorPos(&cursor);
+  const HWND window = WindowUnderCursor(cursor);
+  const bool accepting =
+      window && (window == state.CurContainer || GetPropLong(window, Prop::AcceptDragDrop) != 0);
+  LONG pitch = 0;
+  bool snapping = false;
+  if (accepting) {
+    pitch = GetPropLong(window, Prop::GridSize);
+    snapping = GetPropLong(window, Prop::SnapToGrid) != 0;
+  }
+  const LONG dx = cursor.x - state.LastCursor.x;
+  const LONG dy = cursor.y - state.LastCursor.y;
+  state.LastCursor = cursor;
+  MoveDragEdges(state.CurRect, state.SizeMode, dx, dy);
+  SetSizeCursor();
+
+  RECT shown = state.CurRect;
+  if (snapping && pitch > 2) {
+    shown = state.DrawnRect;
+    TakeSnappedEdges(shown, SnapScreenRect(state.CurRect, ClientOrigin(window), pitch),
+                     state.SizeMode);
+  }
+  RaiseDragStep();
+
+  // DrawnRect stays the rectangle on the screen until it is redrawn, so a
+  // drop, a nested step or an orphaned drag inside the handler erases exactly
+  // what is shown.
+  if (EndOrphanedDrag()) return;
+  if (EqualRect(&shown, &state.DrawnRect)) return;
+  DrawTrackRect(FALSE, state.DrawnRect);
+  state.DrawnRect = shown;
+  DrawTrackRect(TRUE, state.DrawnRect);
+}
+
+}  // namespace m_Tolvane

@@ -1,0 +1,100 @@
+#include "engine/client_origin.h"
+#include "engine/drag.h"
+#include "engine/drag_end.h"
+#include "engine/editor.h"
+#include "engine/engine_state.h"
+#include "engine/event_sink.h"
+#include "engine/grab_boxes.h"
+#include "engine/properties.h"
+#include "engine/selection.h"
+#include "engine/snap.h"
+#include "winapi/geometry.h"
+
+namespace m_Tolvane {
+
+namespace {
+
+// StopDrag on the source container; the host may move, size or cancel the
+// drop rectangle (screen pixels). Its Width and Height are not normalised.
+BOOL RaiseStopDrag(HWND container, HWND child) {
+  if (!HasEventSink(container)) return FALSE;
+  const auto events = GetEventSink(container);
+  if (!events) return FALSE;
+  RECT& rect = State().CurRect;
+  LONG Width = SaturatedSub(rect.right, rect.left);
+  LONG Height = SaturatedSub(rect.bottom, rect.top);
+  const BOOL Cancel = events->EventStopDrag(container, child, rect.left, rect.top, Width, Height);
+  rect.right = SaturatedAdd(rect.left, Width);
+  rect.bottom = SaturatedAdd(rect.top, Height);
+  return Cancel;
+}
+
+// A resize, and a move released on the source container's window rectangle
+// (edges included), stay; a move released elsewhere goes to the first window
+// from the one under the cursor up whose "AcceptDragDrop" is exactly 1.
+HWND ChooseTarget(HWND container) {
+  RECT frame{};
+  GetWindowRect(container, &frame);
+  POINT cursor{};
+  GetCursorPos(&cursor);
+  if (m_API::PointInRect(cursor, frame) || State().SizeMode != 0) return container;
+  for (HWND window = WindowFromPoint(cursor); window; window = GetParent(window)) {
+    if (GetPropLong(window, Prop::AcceptDragDrop) == 1) return window;
+  }
+  return nullptr;
+}
+
+// The receiving container's host may refuse the child.
+BOOL RaiseObjectDrop(HWND container, HWND target, HWND child) {
+  if (!HasEventSink(target)) return FALSE;
+  const auto events = GetEventSink(target);
+  return events ? events->ObjectDrop(container, target, child) : FALSE;
+}
+
+// Reparents (when the container changes), moves and sizes the child at the
+// drop rectangle, which ends in the target's client pixels. An editor open on
+// the child in that container keeps covering it.
+void PlaceChild(HWND container, HWND target, HWND child) {
+  RECT& rect = State().CurRect;
+  LockWindowUpdate(target);
+  if (target != container) SetParent(child, target);
+  const POINT origin = ClientOrigin(target);
+  ShiftRect(rect, -std::int64_t{origin.x}, -std::int64_t{origin.y});
+  const LONG width = SaturatedSub(rect.right, rect.left);
+  const LONG height = SaturatedSub(rect.bottom, rect.top);
+  constexpr UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
+  SetWindowPos(child, nullptr, rect.left, rect.top, width, height, flags);
+  const HWND editor = OpenEditor();
+  if (editor && EditedChild(editor) == child && GetParent(editor) == target) {
+    SetWindowPos(editor, nullptr, rect.left, rect.top, width, height, flags);
+  }
+  LockWindowUpdate(nullptr);
+}
+
+void Drop(HWND container, HWND child) {
+  HWND target = container;
+  if (!RaiseStopDrag(container, child)) {
+    target = ChooseTarget(container);
+    if (target && target != container && RaiseObjectDrop(container, target, child)) target = nullptr;
+    if (target) PlaceChild(container, target, child);
+  }
+  const HWND home = target ? target : container;
+  SetSelectedHwnd(home, child);
+  PlaceGrabBoxes(home, child);
+}
+
+}  // namespace
+
+void EndDrag(HWND hWndContainer) {
+  EngineState& state = State();
+  if (!state.Dragging) return;
+  ReleaseDragResources();
+  state.CurRect = state.DrawnRect;
+  m_API::NormalizeRect(state.CurRect);
+  // A child destroyed during its own drag is no child to place.
+  const HWND child = GetPropHandle<HWND>(hWndContainer, Prop::SelectedHwnd);
+  if (child && IsWindow(child)) Drop(hWndContainer, child);
+  ClearDragState();
+}
+
+}  // namespace m_Tolvane

@@ -1,0 +1,56 @@
+#include "engine/drag.h"
+#include "engine/grab_boxes.h"
+#include "engine/properties.h"
+#include "engine/size_cursor.h"
+#include "winapi/forms_runtime.h"
+
+namespace m_Tolvane {
+
+namespace {
+
+// A square in the highlight colour framed by a line in the highlight text
+// colour. The class has no background brush, so DefWindowProcA erases nothing
+// over it afterwards.
+void PaintBox(HWND box, HDC dc) {
+  SelectObject(dc, GetSysColorBrush(COLOR_HIGHLIGHT));
+  const HPEN pen = CreatePen(PS_SOLID, 0, GetSysColor(COLOR_HIGHLIGHTTEXT));
+  const HGDIOBJ old = SelectObject(dc, pen);
+  RECT client{};
+  GetClientRect(box, &client);
+  Rectangle(dc, 0, 0, client.right, client.bottom);
+  SelectObject(dc, old);
+  DeleteObject(pen);
+}
+
+// A press on a box resizes the container's selected child by that box.
+void StartResize(HWND box, LONG id) {
+  const HWND container = GetParent(box);
+  const HWND selected = GetPropHandle<HWND>(container, Prop::SelectedHwnd);
+  if (!selected) return;
+  HideGrabBoxes(container);
+  m_API::DoEvents();
+  StartDrag(container, selected, id);
+}
+
+}  // namespace
+
+LRESULT CALLBACK GrabBoxWndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  const LONG id = GetPropLong(hWnd, Prop::GrabBoxID);
+  switch (msg) {
+    case WM_ERASEBKGND:
+      PaintBox(hWnd, reinterpret_cast<HDC>(wParam));
+      break;
+    case WM_SETCURSOR:
+      // Answered here, so the container is never asked.
+      if (const LPCSTR cursor = SizeCursorOf(id)) SetCursor(LoadCursorA(nullptr, cursor));
+      return 0;
+    case WM_LBUTTONDOWN:
+      StartResize(hWnd, id);
+      break;
+    default:
+      break;
+  }
+  return DefWindowProcA(hWnd, msg, wParam, lParam);
+}
+
+}  // namespace m_Tolvane

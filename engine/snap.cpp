@@ -1,0 +1,92 @@
+#include "engine/snap.h"
+
+#include <cmath>
+#include <limits>
+
+namespace m_Tolvane {
+
+namespace {
+
+// Which edges a drag mode moves (1 top-left ... 8 bottom-right).
+struct Edges {
+  bool left, top, right, bottom;
+};
+
+Edges EdgesOf(LONG mode) {
+  switch (mode) {
+    case 0: return {true, true, true, true};
+    case 1: return {true, true, false, false};
+    case 2: return {false, true, false, false};
+    case 3: return {false, true, true, false};
+    case 4: return {true, false, false, false};
+    case 5: return {false, false, true, false};
+    case 6: return {true, false, false, true};
+    case 7: return {false, false, false, true};
+    case 8: return {false, false, true, true};
+    default: return {false, false, false, false};
+  }
+}
+
+LONG Shifted(LONG edge, std::int64_t by) { return SaturateToLong(std::int64_t{edge} + by); }
+
+}  // namespace
+
+LONG SaturateToLong(std::int64_t value) {
+  constexpr std::int64_t low = std::numeric_limits<LONG>::min();
+  constexpr std::int64_t high = std::numeric_limits<LONG>::max();
+  return static_cast<LONG>(value < low ? low : value > high ? high : value);
+}
+
+LONG SaturatedAdd(LONG a, LONG b) { return Shifted(a, b); }
+
+LONG SaturatedSub(LONG a, LONG b) { return Shifted(a, -std::int64_t{b}); }
+
+void ShiftRect(RECT& rect, std::int64_t dx, std::int64_t dy) {
+  rect.left = Shifted(rect.left, dx);
+  rect.top = Shifted(rect.top, dy);
+  rect.right = Shifted(rect.right, dx);
+  rect.bottom = Shifted(rect.bottom, dy);
+}
+
+void MoveDragEdges(RECT& rect, LONG mode, LONG dx, LONG dy) {
+  const Edges edges = EdgesOf(mode);
+  if (edges.left) rect.left = SaturatedAdd(rect.left, dx);
+  if (edges.top) rect.top = SaturatedAdd(rect.top, dy);
+  if (edges.right) rect.right = SaturatedAdd(rect.right, dx);
+  if (edges.bottom) rect.bottom = SaturatedAdd(rect.bottom, dy);
+}
+
+std::int64_t RoundedQuotient(LONG value, LONG pitch) {
+  // Both are exact in a double and IEEE division rounds correctly, so a
+  // quotient that is mathematically a half is exactly a half here.
+  const double quotient = static_cast<double>(value) / static_cast<double>(pitch);
+  const double below = std::floor(quotient);
+  const double fraction = quotient - below;
+  auto n = static_cast<std::int64_t>(below);
+  if (fraction > 0.5 || (fraction == 0.5 && n % 2 != 0)) ++n;
+  return n;
+}
+
+RECT SnapScreenRect(const RECT& screen, POINT origin, LONG pitch) {
+  const auto snapped = [&](LONG edge, LONG client_origin, std::int64_t inset) {
+    const LONG client = SaturateToLong(std::int64_t{edge} - client_origin);
+    const std::int64_t grid = pitch * RoundedQuotient(client, pitch) - inset;
+    return SaturateToLong(grid + client_origin);
+  };
+  return RECT{snapped(screen.left, origin.x, 1), snapped(screen.top, origin.y, 1),
+              snapped(screen.right, origin.x, 0), snapped(screen.bottom, origin.y, 0)};
+}
+
+void TakeSnappedEdges(RECT& drawn, const RECT& snap, LONG mode) {
+  if (mode == 0) {
+    ShiftRect(drawn, std::int64_t{snap.left} - drawn.left, std::int64_t{snap.top} - drawn.top);
+    return;
+  }
+  const Edges edges = EdgesOf(mode);
+  if (edges.left) drawn.left = snap.left;
+  if (edges.top) drawn.top = snap.top;
+  if (edges.right) drawn.right = snap.right;
+  if (edges.bottom) drawn.bottom = snap.bottom;
+}
+
+}  // namespace m_Tolvane
