@@ -1,0 +1,27 @@
+// Mouse and keyboard input as a person makes it, through SendInput at screen
+// coordinates.
+#pragma once
+
+#include <windows.h>
+
+#include <string_view>
+#include <vector>
+
+#include "demo/app/replay_script.h"
+
+namespace demo {
+
+// SendInput's absolute coordinates: 0..65535 across the primary screen.
+LONG normalised_x(int x);
+LONG normalised_y(int y);
+
+void append_mouse_move(std::vector<INPUT>& inputs, int x, int y);
+void append_mouse_button(std::vector<INPUT>& inputs, bool down);
+// A press and release of the key, with Shift around it where the character needs it.
+void append_key(std::vector<INPUT>& inputs, ReplayKey key, char character);
+void append_text(std::vector<INPUT>& inputs, std::string_view text);
+
+// Sends the inputs in one call; false when not all of them went in.
+bool send_inputs(std::vector<INPUT>& inputs);
+
+}  // namespace demo

@@ -1,0 +1,29 @@
+// The command line of the program.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace demo {
+
+struct Options {
+  bool headless = false;
+  std::string replay;      // empty: no replay
+  std::string screenshot;  // empty: none at the end
+  bool print_log = false;
+  bool print_tree = false;
+  bool help = false;
+};
+
+struct OptionsResult {
+  Options options;
+  std::optional<std::string> error;  // what was wrong with the command line
+};
+
+OptionsResult parse_options(const std::vector<std::string>& arguments);
+
+// The text --help prints.
+std::string usage_text(const std::string& program);
+
+}  // namespace demo

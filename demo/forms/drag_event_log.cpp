@@ -1,0 +1,28 @@
+#include "demo/forms/drag_event_log.h"
+
+#include "demo/forms/drag_event_lines.h"
+
+namespace demo {
+
+void DragEventLog::BeginDrag(HWND hWndContainer, HWND hWndObject, BOOL&) {
+  log_(begin_drag_line(hWndContainer, hWndObject));
+}
+
+void DragEventLog::StopDrag(HWND hWndContainer, HWND hWndObject, LONG& X, LONG& Y, LONG& Width, LONG& Height,
+                            BOOL&) {
+  log_(stop_drag_line(hWndContainer, hWndObject, X, Y, Width, Height));
+}
+
+void DragEventLog::BeforeEdit(HWND hWndContainer, HWND hWndObject, BOOL&) {
+  log_(before_edit_line(hWndContainer, hWndObject));
+}
+
+void DragEventLog::AfterEdit(HWND hWndContainer, HWND hWndObject, std::string& WindowText, BOOL&) {
+  log_(after_edit_line(hWndContainer, hWndObject, WindowText));
+}
+
+void DragEventLog::ObjectDrop(HWND hWndContainerSource, HWND hWndContainer, HWND hWndObject, BOOL&) {
+  log_(object_drop_line(hWndContainer, hWndContainerSource, hWndObject));
+}
+
+}  // namespace demo

@@ -1,0 +1,113 @@
+#include "demo/forms/frm_test.h"
+
+#include <engine/engine.h>
+#include <forms/app.h>
+#include <forms/command_button.h>
+#include <forms/errors.h>
+#include <forms/external_control.h>
+#include <forms/list_box.h>
+#include <forms/number.h>
+#include <forms/picture_box.h>
+#include <forms/text_box.h>
+#include <forms/time_text.h>
+#include <winapi/host_bool.h>
+
+#include <limits>
+#include <string>
+
+namespace demo {
+
+using m_API::HostFalse;
+using m_API::HostTrue;
+
+namespace {
+
+constexpr int kInt16Max = std::numeric_limits<std::int16_t>::max();
+
+void set_grid(forms::PictureBox* container) {
+  LONG size = 8;
+  m_Tolvane::SetGridSize(container, size);
+  m_Tolvane::SetShowGrid(container, HostTrue);
+  m_Tolvane::SetSnapToGrid(container, HostTrue);
+}
+
+void warn(const std::string& text) { forms::msg_box(text, MB_OK | MB_ICONEXCLAMATION); }
+
+}  // namespace
+
+FrmTest::FrmTest()
+    : Form({.caption = "Brisquel (Version 2.0)",
+            .left = 60,
+            .top = 345,
+            .width = 8925,
+            .height = 7785,
+            .start_up_position = forms::StartUpPosition::manual}),
+      drag_event_log_([this](const std::string& line) { LogEvent(line); }) {
+  on_load = [this] { form_load(); };
+  on_query_unload = [this](int&, int) { form_query_unload(); };
+}
+
+void FrmTest::LogEvent(std::string_view text) {
+  LstEvents->add_item(forms::time_of_day_text() + " : " + std::string(text), 0);
+}
+
+void FrmTest::form_load() {
+  DragEvents = std::make_shared<ClsEvents>();
+  DragEvents->Connect(&drag_event_log_);
+  set_grid(PicContainer);
+  set_grid(PicContainer2);
+  m_Tolvane::AttachContainer(PicContainer, HostTrue, HostTrue, HostTrue, DragEvents);
+  m_Tolvane::AttachContainer(PicContainer2, HostTrue, HostTrue, std::nullopt, nullptr);
+  m_Tolvane::SubclassChild(Command1->hwnd(), HostFalse);
+}
+
+void FrmTest::form_query_unload() {
+  if (frm_test2_.loaded()) frm_test2_.unload();
+  m_Tolvane::DetachAllContainers();
+}
+
+// The box shows the number as read, the engine keeps its own limited copy.
+void FrmTest::update_grid() {
+  LONG value = forms::round_to_int32(forms::val(TxtGrid->text()));
+  LONG size = value;
+  m_Tolvane::SetGridSize(PicContainer, size);
+  TxtGrid->set_text(std::to_string(value));
+}
+
+void FrmTest::add_control() {
+  if (AddCount == kInt16Max) {
+    warn("Command3 has added " + std::to_string(kInt16Max) + " controls, as many as it can count; it adds no more.");
+    return;
+  }
+  if (container2_full_) {
+    warn("Container 2 has no room for another control: its top would pass " + std::to_string(kInt16Max) +
+         " twips. No control was added.");
+    return;
+  }
+  std::string name = "Wiblet" + std::to_string(AddCount);
+  forms::ExternalControl* control = nullptr;
+  try {
+    control = &controls().add(kAddedControlProgId, name, *PicContainer2);
+  } catch (const forms::ControlError&) {
+    warn(std::string("The control \"") + kAddedControlProgId + "\" is not installed, so Command3 cannot add one.");
+    return;
+  }
+  control->move(0, AddTop);
+  control->set_visible(true);
+  ++AddCount;
+  int next_top = AddTop + control->height() + kAddedControlGap;
+  if (next_top > kInt16Max)
+    container2_full_ = true;
+  else
+    AddTop = static_cast<std::int16_t>(next_top);
+}
+
+void FrmTest::attach_container2() {
+  m_Tolvane::DetachContainer(PicContainer2);
+  set_grid(PicContainer2);
+  m_Tolvane::AttachContainer(PicContainer2, HostTrue, HostTrue, std::nullopt, nullptr);
+}
+
+void FrmTest::show_d_message() { forms::msg_box("D", MB_OK); }
+
+}  // namespace demo

@@ -1,0 +1,67 @@
+// The main demo form: two picture boxes attached as drag containers, buttons
+// for dragging, the grid and its pitch, outside controls added at run time,
+// the form container sample, and a log of the engine's events.
+#pragma once
+
+#include <events/cls_events.h>
+#include <forms/form.h>
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "demo/forms/drag_event_log.h"
+#include "demo/forms/frm_test2.h"
+
+namespace forms {
+class CommandButton;
+class DirListBox;
+class ListBox;
+class PictureBox;
+class TextBox;
+}  // namespace forms
+
+namespace demo {
+
+// The ProgID of the outside control that Command3 adds.
+inline constexpr const char* kAddedControlProgId = "Ferndock.Wiblet";
+// Twips between two added controls.
+inline constexpr int kAddedControlGap = 120;
+
+class FrmTest : public forms::Form {
+ public:
+  FrmTest();
+
+  FrmTest2& frm_test2() { return frm_test2_; }
+
+  // Puts the time of day, " : " and text at the top of the event log.
+  void LogEvent(std::string_view text);
+
+ protected:
+  void create_controls() override;
+
+ private:
+  void form_load();
+  void form_query_unload();
+  void update_grid();
+  void add_control();
+  void attach_container2();
+  void show_d_message();
+
+  FrmTest2 frm_test2_;
+  std::shared_ptr<ClsEvents> DragEvents;
+  DragEventLog drag_event_log_;
+  std::int16_t AddCount = 0;
+  std::int16_t AddTop = 0;
+  // Set once the next added control would lie below 32767 twips.
+  bool container2_full_ = false;
+
+  forms::PictureBox* PicContainer = nullptr;
+  forms::PictureBox* PicContainer2 = nullptr;
+  forms::CommandButton* Command1 = nullptr;
+  forms::TextBox* TxtGrid = nullptr;
+  forms::DirListBox* Dir1 = nullptr;
+  forms::ListBox* LstEvents = nullptr;
+};
+
+}  // namespace demo
