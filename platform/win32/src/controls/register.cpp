@@ -1,7 +1,29 @@
 #include "controls/register.h"
 
-namespace w32::controls {
+#include "controls/class_procs.h"
+#include "controls/control_window.h"
 
-void register_classes() {}
+namespace w32::controls {
+namespace {
+
+void register_class(const char* name, WNDPROC proc, UINT style, LPCSTR cursor) {
+  WNDCLASSA wc{};
+  wc.style = CS_GLOBALCLASS | style;
+  wc.lpfnWndProc = proc;
+  wc.cbWndExtra = kControlExtraBytes;
+  wc.hCursor = LoadCursorA(nullptr, cursor);
+  wc.lpszClassName = name;
+  RegisterClassA(&wc);
+}
+
+}  // namespace
+
+void register_classes() {
+  register_class("BUTTON", button_proc, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, IDC_ARROW);
+  register_class("EDIT", edit_proc, CS_DBLCLKS, IDC_IBEAM);
+  register_class("STATIC", static_proc, CS_DBLCLKS, IDC_ARROW);
+  register_class("LISTBOX", list_box_proc, CS_DBLCLKS, IDC_ARROW);
+  register_class("SCROLLBAR", scroll_bar_proc, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, IDC_ARROW);
+}
 
 }  // namespace w32::controls

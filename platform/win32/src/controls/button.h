@@ -1,0 +1,35 @@
+// The BUTTON class: push buttons, check boxes, radio buttons and group boxes.
+#pragma once
+
+#include "controls/control_window.h"
+
+namespace w32::controls {
+
+struct Button : Control {
+  explicit Button(HWND window) : Control(window) {}
+  LRESULT handle(UINT message, WPARAM wparam, LPARAM lparam) override;
+
+  DWORD type() const;  // the BS_ type bits of the style
+  bool is_push() const;
+  bool is_check_box() const;
+  bool is_radio() const;
+
+  void set_pushed(bool pushed);
+  void set_check(UINT check);
+  void click();
+  void uncheck_group_siblings();
+  void end_mouse_tracking(bool inside);
+
+  void paint(HDC hdc) override;
+  void paint_push(HDC hdc, const RECT& client);
+  void paint_check_or_radio(HDC hdc, const RECT& client);
+  void paint_group_box(HDC hdc, const RECT& client);
+
+  UINT check = BST_UNCHECKED;
+  bool pushed = false;
+  bool focused = false;
+  bool tracking_mouse = false;  // the left button went down on us and we hold the capture
+  bool space_down = false;
+};
+
+}  // namespace w32::controls

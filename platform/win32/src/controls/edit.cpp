@@ -1,0 +1,265 @@
+#include "controls/edit.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "controls/class_procs.h"
+
+namespace w32::controls {
+namespace {
+
+constexpr int kMargin = 1;
+constexpr UINT_PTR kStripTimer = 1;
+constexpr int kWheelLines = 3;
+
+}  // namespace
+
+Edit::Edit(HWND window) : Control(window), strip(window, nullptr, true, kStripTimer) {}
+
+RECT Edit::format_rect() const {
+  RECT r;
+  GetClientRect(hwnd, &r);
+  if (has_strip()) r.right -= GetSystemMetrics(SM_CXVSCROLL);
+  InflateRect(&r, -kMargin, -kMargin);
+  r.right = std::max(r.right, r.left);
+  r.bottom = std::max(r.bottom, r.top);
+  return r;
+}
+
+int Edit::visible_lines() const {
+  RECT r = format_rect();
+  return std::max(1, static_cast<int>(r.bottom - r.top) / line_height);
+}
+
+int Edit::line_left(size_t line) const {
+  RECT r = format_rect();
+  int room = r.right - r.left - layout.width_of(line);
+  int align = 0;
+  if (room > 0 && has_style(hwnd, ES_RIGHT)) {
+    align = room - 1;
+  } else if (room > 0 && has_style(hwnd, ES_CENTER)) {
+    align = room / 2;
+  }
+  return r.left - x_offset + align;
+}
+
+POINT Edit::client_pos(size_t pos) const {
+  size_t line = layout.line_of(pos);
+  RECT r = format_rect();
+  int row = static_cast<int>(line) - static_cast<int>(first_line);
+  return POINT{line_left(line) + layout.x_of(pos), r.top + row * line_height};
+}
+
+size_t Edit::pos_from_point(POINT point) const {
+  RECT r = format_rect();
+  int dy = point.y - r.top;
+  int rows = dy >= 0 ? dy / line_height : -((-dy + line_height - 1) / line_height);
+  int line = std::clamp(static_cast<int>(first_line) + rows, 0, static_cast<int>(layout.line_count()) - 1);
+  return layout.pos_at(static_cast<size_t>(line), point.x - line_left(static_cast<size_t>(line)));
+}
+
+void Edit::measure_font() {
+  HDC dc = GetDC(hwnd);
+  HGDIOBJ old = SelectObject(dc, control_font(font));
+  for (int c = 0; c < 256; ++c) {
+    char ch = static_cast<char>(c == '\t' ? ' ' : c);
+    SIZE size{0, 0};
+    GetTextExtentPoint32A(dc, &ch, 1, &size);
+    widths[static_cast<size_t>(c)] = c == '\r' || c == '\n' ? 0 : size.cx;
+  }
+  TEXTMETRICA metrics{};
+  GetTextMetricsA(dc, &metrics);
+  line_height = std::max<int>(1, metrics.tmHeight);
+  SelectObject(dc, old);
+  ReleaseDC(hwnd, dc);
+}
+
+void Edit::relayout() {
+  if (has_style(hwnd, ES_PASSWORD) && !multiline()) {
+    shown.assign(buffer.size(), '*');
+  } else {
+    shown = buffer.text();
+  }
+  RECT r = format_rect();
+  layout.build(shown, widths, multiline(), wraps() ? std::max(1, static_cast<int>(r.right - r.left)) : 0);
+  first_line = std::min(first_line, layout.line_count() - 1);
+  update_strip();
+}
+
+void Edit::update_strip() {
+  if (!has_strip()) return;
+  RECT client;
+  GetClientRect(hwnd, &client);
+  strip.set_rect(RECT{client.right - GetSystemMetrics(SM_CXVSCROLL), client.top, client.right, client.bottom});
+  SCROLLINFO info{sizeof info, SIF_RANGE | SIF_PAGE | SIF_POS, 0, static_cast<int>(layout.line_count()) - 1,
+                  static_cast<UINT>(visible_lines()), static_cast<int>(first_line), 0};
+  strip.set_info(info);
+}
+
+// Brings the caret into view: whole lines vertically, and a third of the
+// width at a time sideways, as the classic control jumps.
+void Edit::scroll_to_caret() {
+  size_t line = layout.line_of(buffer.caret());
+  size_t visible = static_cast<size_t>(visible_lines());
+  if (multiline()) {
+    if (line < first_line) first_line = line;
+    if (line >= first_line + visible) first_line = line - visible + 1;
+  }
+  if (!wraps()) {
+    RECT r = format_rect();
+    int width = std::max(1, static_cast<int>(r.right - r.left));
+    int x = layout.x_of(buffer.caret());
+    if (x < x_offset) x_offset = std::max(0, x - width / 3);
+    if (x >= x_offset + width) x_offset = x - width + width / 3;
+  }
+  update_strip();
+}
+
+void Edit::scroll_lines(int delta) {
+  int line = std::clamp(static_cast<int>(first_line) + delta, 0, last_top());
+  if (static_cast<size_t>(line) == first_line) return;
+  first_line = static_cast<size_t>(line);
+  update_strip();
+  invalidate();
+}
+
+int Edit::last_top() const { return std::max(0, static_cast<int>(layout.line_count()) - visible_lines()); }
+
+void Edit::vscroll(int code, int thumb) {
+  int to = scrolled_position(code, thumb, static_cast<int>(first_line), visible_lines(), last_top());
+  scroll_lines(to - static_cast<int>(first_line));
+}
+
+void Edit::changed() {
+  modified = true;
+  goal_x = -1;
+  relayout();
+  scroll_to_caret();
+  invalidate();
+  notify_parent(hwnd, EN_UPDATE);
+  notify_parent(hwnd, EN_CHANGE);
+}
+
+LRESULT Edit::get_text(WPARAM size, LPSTR out) const {
+  if (!out || size == 0) return 0;
+  size_t n = std::min(static_cast<size_t>(size) - 1, buffer.size());
+  std::memcpy(out, buffer.text().data(), n);
+  out[n] = '\0';
+  return static_cast<LRESULT>(n);
+}
+
+LRESULT Edit::handle(UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_NCCREATE: {
+      auto* create = reinterpret_cast<const CREATESTRUCTA*>(lparam);
+      if (create && create->lpszName) buffer.set_text(create->lpszName);
+      measure_font();
+      relayout();
+      break;
+    }
+    case WM_SIZE:
+      relayout();
+      scroll_to_caret();
+      invalidate();
+      return 0;
+    case WM_SETFONT:
+      font = reinterpret_cast<HFONT>(wparam);
+      measure_font();
+      relayout();
+      scroll_to_caret();
+      if (LOWORD(lparam)) invalidate();
+      return 0;
+    case WM_SETTEXT: {
+      buffer.set_text(lparam ? reinterpret_cast<LPCSTR>(lparam) : "");
+      first_line = 0;
+      x_offset = 0;
+      goal_x = -1;
+      modified = false;
+      relayout();
+      invalidate();
+      // A single-line control reports text set from code; a multi-line one does not.
+      if (!multiline()) {
+        notify_parent(hwnd, EN_UPDATE);
+        notify_parent(hwnd, EN_CHANGE);
+      }
+      return TRUE;
+    }
+    case WM_GETTEXT:
+      return get_text(wparam, reinterpret_cast<LPSTR>(lparam));
+    case WM_GETTEXTLENGTH:
+      return static_cast<LRESULT>(buffer.size());
+    case WM_SETFOCUS:
+      focused = true;
+      invalidate();
+      notify_parent(hwnd, EN_SETFOCUS);
+      return 0;
+    case WM_KILLFOCUS:
+      focused = false;
+      invalidate();
+      notify_parent(hwnd, EN_KILLFOCUS);
+      return 0;
+    case WM_LBUTTONDOWN: {
+      if (GetFocus() != hwnd) SetFocus(hwnd);
+      if (has_strip() && strip.route(message, wparam, lparam)) return 0;
+      buffer.move_caret(pos_from_point(point_from_lparam(lparam)), (wparam & MK_SHIFT) != 0);
+      goal_x = -1;
+      selecting = true;
+      SetCapture(hwnd);
+      scroll_to_caret();
+      invalidate();
+      return 0;
+    }
+    case WM_LBUTTONDBLCLK:
+      if (has_strip() && strip.route(message, wparam, lparam)) return 0;
+      buffer.select_word(pos_from_point(point_from_lparam(lparam)));
+      invalidate();
+      return 0;
+    case WM_MOUSEMOVE:
+      if (strip.route(message, wparam, lparam) || !selecting) return 0;
+      buffer.move_caret(pos_from_point(point_from_lparam(lparam)), true);
+      scroll_to_caret();
+      invalidate();
+      return 0;
+    case WM_LBUTTONUP:
+      if (strip.route(message, wparam, lparam)) return 0;
+      selecting = false;
+      if (GetCapture() == hwnd) ReleaseCapture();
+      return 0;
+    case WM_CAPTURECHANGED:
+      selecting = false;
+      strip.route(message, wparam, lparam);
+      return 0;
+    case WM_TIMER:
+      if (strip.route(message, wparam, lparam)) return 0;
+      break;
+    case WM_VSCROLL:
+      if (multiline()) vscroll(LOWORD(wparam), HIWORD(wparam));
+      return 0;
+    case WM_MOUSEWHEEL:
+      if (multiline()) scroll_lines(-static_cast<short>(HIWORD(wparam)) / WHEEL_DELTA * kWheelLines);
+      return 0;
+    case WM_KEYDOWN:
+      if (key_down(wparam)) return 0;
+      break;
+    case WM_CHAR:
+      char_typed(static_cast<char>(wparam));
+      return 0;
+    case WM_GETDLGCODE:
+      return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS | (multiline() ? DLGC_WANTALLKEYS : 0);
+    case WM_CLEAR:
+      if (!read_only() && buffer.has_selection() && buffer.erase_back()) changed();
+      return 0;
+    case WM_UNDO:
+      return edit_message(EM_UNDO, 0, 0);
+    default:
+      if (message >= EM_GETSEL && message <= EM_CHARFROMPOS) return edit_message(message, wparam, lparam);
+      break;
+  }
+  return handle_default(message, wparam, lparam);
+}
+
+LRESULT CALLBACK edit_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+  return control_proc<Edit>(hwnd, message, wparam, lparam);
+}
+
+}  // namespace w32::controls

@@ -1,0 +1,87 @@
+// A scroll bar at a rectangle inside some window: its range and position, its
+// layout (arrows, page areas, thumb), painting and mouse tracking. The
+// SCROLLBAR class holds one filling its client area; a list box or a
+// multi-line edit holds one in its right strip.
+#pragma once
+
+#include "windows.h"
+
+namespace w32::controls {
+
+enum class ScrollPart { none, line_up, page_up, thumb, page_down, line_down };
+
+class ScrollBar {
+ public:
+  // A scroll bar control (`control` set) reports to its parent, naming itself
+  // in lParam; a window's own bar (`control` 0) reports to `owner` with lParam 0.
+  ScrollBar(HWND owner, HWND control, bool vertical, UINT_PTR timer_id);
+
+  // The rectangle in the client area of the window that paints and receives
+  // the mouse for this bar.
+  void set_rect(const RECT& rect) { rect_ = rect; }
+  const RECT& rect() const { return rect_; }
+  bool vertical() const { return vertical_; }
+
+  int set_info(const SCROLLINFO& info);  // returns the new position
+  void get_info(SCROLLINFO* info) const;
+  int pos() const { return pos_; }
+  int min() const { return min_; }
+  int max() const { return max_; }
+  int max_pos() const;
+  bool scrollable() const { return max_pos() > min_; }
+  bool tracking() const { return pressed_ != ScrollPart::none; }
+
+  void paint(HDC hdc, bool enabled) const;
+  // A scroll code from the keyboard, followed by SB_ENDSCROLL.
+  void scroll_by_key(int code) const;
+
+  // The mouse and timer messages of the holding window that belong to the
+  // bar: presses on it, and everything while it tracks. Takes and releases
+  // the capture. Returns true when the message is used up.
+  bool route(UINT message, WPARAM wparam, LPARAM lparam);
+
+ private:
+  // Mouse input in client pixels of the window holding the bar. mouse_down
+  // returns false outside the bar; timer repeats a held arrow or page area.
+  bool mouse_down(POINT point);
+  void mouse_move(POINT point);
+  void mouse_up(POINT point);
+  bool timer(UINT_PTR id);
+
+  struct Layout {
+    int start = 0, end = 0;  // the bar along its axis
+    int arrow = 0;           // length of each arrow button
+    int thumb = 0, thumb_length = 0;  // thumb_length 0: no thumb
+  };
+  Layout layout(int shown_pos) const;
+  int along(POINT point) const;
+  ScrollPart part_at(const Layout& l, POINT point) const;
+  int pos_for_thumb(const Layout& l, int thumb_start) const;
+  RECT part_rect(const Layout& l, ScrollPart part) const;
+  int shown_pos() const { return pressed_ == ScrollPart::thumb ? track_pos_ : pos_; }
+  HWND holder() const { return control_ ? control_ : owner_; }
+  void send(int code, int pos) const;
+  void step();
+  void invalidate() const;
+  void paint_arrow(HDC hdc, RECT r, bool first, bool pushed, bool enabled) const;
+
+  HWND owner_;
+  HWND control_;
+  bool vertical_;
+  UINT_PTR timer_id_;
+  RECT rect_{};
+  int min_ = 0, max_ = 0;
+  UINT page_ = 0;
+  int pos_ = 0;
+  int track_pos_ = 0;
+
+  ScrollPart pressed_ = ScrollPart::none;
+  bool hot_ = false;       // the mouse is over the pressed part
+  int grab_offset_ = 0;    // where the thumb was taken, from its start
+  POINT last_mouse_{};
+};
+
+// Where a window scrolled by lines scrolls to for a WM_VSCROLL code, within 0..last.
+int scrolled_position(int code, int thumb, int current, int page, int last);
+
+}  // namespace w32::controls

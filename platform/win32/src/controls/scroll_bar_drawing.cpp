@@ -1,0 +1,53 @@
+#include "controls/scroll_bar.h"
+
+#include <initializer_list>
+
+namespace w32::controls {
+namespace {
+
+enum class Pointing { up, down, left, right };
+
+// A solid triangle of rows one pixel apart, centred in r.
+void paint_triangle(HDC hdc, const RECT& r, Pointing direction, HBRUSH brush) {
+  int w = r.right - r.left, h = r.bottom - r.top;
+  int rows = (w < h ? w : h) / 4;
+  if (rows < 1) rows = 1;
+  bool vertical = direction == Pointing::up || direction == Pointing::down;
+  int centre = vertical ? r.left + w / 2 : r.top + h / 2;
+  int first = vertical ? r.top + (h - rows) / 2 : r.left + (w - rows) / 2;
+  for (int k = 0; k < rows; ++k) {
+    bool apex_first = direction == Pointing::up || direction == Pointing::left;
+    int line = first + (apex_first ? k : rows - 1 - k);
+    RECT row = vertical ? RECT{centre - k, line, centre + k + 1, line + 1} : RECT{line, centre - k, line + 1, centre + k + 1};
+    FillRect(hdc, &row, brush);
+  }
+}
+
+}  // namespace
+
+void ScrollBar::paint_arrow(HDC hdc, RECT r, bool first, bool pushed, bool enabled) const {
+  if (r.right <= r.left || r.bottom <= r.top) return;
+  FillRect(hdc, &r, GetSysColorBrush(COLOR_BTNFACE));
+  DrawEdge(hdc, &r, pushed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
+  if (pushed) OffsetRect(&r, 1, 1);
+  Pointing direction = vertical_ ? (first ? Pointing::up : Pointing::down) : (first ? Pointing::left : Pointing::right);
+  paint_triangle(hdc, r, direction, GetSysColorBrush(enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
+}
+
+void ScrollBar::paint(HDC hdc, bool enabled) const {
+  bool active = enabled && scrollable();
+  Layout l = layout(shown_pos());
+  auto pushed = [&](ScrollPart part) { return pressed_ == part && hot_; };
+  paint_arrow(hdc, part_rect(l, ScrollPart::line_up), true, pushed(ScrollPart::line_up), active);
+  paint_arrow(hdc, part_rect(l, ScrollPart::line_down), false, pushed(ScrollPart::line_down), active);
+  for (ScrollPart page : {ScrollPart::page_up, ScrollPart::page_down}) {
+    RECT r = part_rect(l, page);
+    FillRect(hdc, &r, GetSysColorBrush(pushed(page) ? COLOR_3DDKSHADOW : COLOR_SCROLLBAR));
+  }
+  if (!l.thumb_length || !active) return;
+  RECT thumb = part_rect(l, ScrollPart::thumb);
+  FillRect(hdc, &thumb, GetSysColorBrush(COLOR_BTNFACE));
+  DrawEdge(hdc, &thumb, EDGE_RAISED, BF_RECT);
+}
+
+}  // namespace w32::controls
