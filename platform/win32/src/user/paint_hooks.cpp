@@ -1,13 +1,26 @@
 #include "user/paint_hooks.h"
 
+#include "user/paint_lock.h"
+#include "user/paint_update.h"
+#include "user/window_dc.h"
+
 namespace w32::paint {
 
-struct Exposure {};
+Window* next_window_to_paint() { return next_window_in_paint_order(); }
 
-std::unique_ptr<Exposure> begin_change(Window&) { return std::make_unique<Exposure>(); }
-void end_change(std::unique_ptr<Exposure>) {}
-Window* next_window_to_paint() { return nullptr; }
-bool default_message(Window&, UINT, WPARAM, LPARAM, LRESULT*) { return false; }
-void forget(Window&) {}
+void forget(Window& window) {
+  PaintState& p = window.paint;
+  p.update.clear();
+  p.erase = p.erase_declined = p.frame = p.internal = false;
+  note_paint_state(window);
+  forget_dcs(window);
+  forget_lock(window);
+}
+
+void reset() {
+  reset_paint_queue();
+  reset_dcs();
+  reset_lock();
+}
 
 }  // namespace w32::paint

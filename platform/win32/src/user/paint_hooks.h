@@ -26,4 +26,7 @@ bool default_message(Window& window, UINT message, WPARAM wparam, LPARAM lparam,
 // The window is about to be freed: drop what painting holds for it.
 void forget(Window& window);
 
+// Win32HostReset: drop every update region, open DC and lock.
+void reset();
+
 }  // namespace w32::paint

@@ -1,0 +1,16 @@
+// The classic window frame: borders, the sunken client edge, and the caption
+// bar with the window text and its close button, in active or inactive colours.
+#pragma once
+
+#include "user/window.h"
+
+namespace w32::paint {
+
+enum class CloseButton { up, pushed };
+
+// Paints the whole non-client area through a DC of its own.
+void paint_nonclient(Window& window, CloseButton close = CloseButton::up);
+// Paints the frame on dc, whose origin is the window's top-left corner.
+void draw_frame(HDC dc, const Window& window, CloseButton close);
+
+}  // namespace w32::paint

@@ -1,0 +1,63 @@
+#include "user/paint_now.h"
+
+#include <vector>
+
+#include "user/paint_geometry.h"
+#include "user/paint_lock.h"
+#include "user/paint_update.h"
+#include "user/window_dc.h"
+
+namespace w32::paint {
+namespace {
+
+// Window procedures may destroy windows, so each step looks its window up again.
+void erase_one(HWND handle) {
+  Window* window = window_from_handle(handle);
+  if (!window || !is_visible(*window) || is_locked(*window)) return;
+  if (window->paint.frame) {
+    window->paint.frame = false;
+    note_paint_state(*window);
+    SendMessageA(handle, WM_NCPAINT, 1, 0);
+    if (!(window = window_from_handle(handle))) return;
+  }
+  PaintState& p = window->paint;
+  if (!p.erase || p.update.empty()) return;
+  p.erase = false;
+  DcRequest request = styled_request(*window, Area::client);
+  request.intersect = p.update;
+  HDC dc = open_window_dc(*window, std::move(request));
+  const LRESULT erased = SendMessageA(handle, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+  close_dc(dc);
+  if (!erased)
+    if (Window* again = window_from_handle(handle); again && !again->paint.update.empty())
+      again->paint.erase_declined = true;
+}
+
+void update_one(HWND handle) {
+  erase_one(handle);
+  const Window* window = window_from_handle(handle);
+  if (!window || !is_visible(*window) || is_locked(*window)) return;
+  if (!window->paint.update.empty() || window->paint.internal) SendMessageA(handle, WM_PAINT, 0, 0);
+}
+
+std::vector<HWND> child_handles(const Window& window) {
+  std::vector<HWND> handles;
+  handles.reserve(window.children.size());
+  for (const Window* child : window.children) handles.push_back(child->handle);
+  return handles;
+}
+
+template <class Step>
+void walk(HWND handle, UINT flags, Step step) {
+  step(handle);
+  const Window* window = window_from_handle(handle);
+  if (!window || !includes_children(*window, flags)) return;
+  for (HWND child : child_handles(*window)) walk(child, flags, step);
+}
+
+}  // namespace
+
+void erase_now(HWND window, UINT flags) { walk(window, flags, erase_one); }
+void update_now(HWND window, UINT flags) { walk(window, flags, update_one); }
+
+}  // namespace w32::paint

@@ -1,0 +1,24 @@
+// The screen pixels a window may paint, as Win32 clips it: inside its own
+// rectangle and every ancestor's client area, under no top-level window above
+// it, under no sibling above it when clip_siblings, and clear of its own
+// children when clip_children. Each ancestor that clips its siblings (every
+// top-level window does) also loses what lies under its own siblings above it.
+#pragma once
+
+#include "gdi/region.h"
+#include "user/window.h"
+
+namespace w32::paint {
+
+enum class Area { client, window };
+
+Region visible_region(const Window& window, Area area, bool clip_children, bool clip_siblings);
+// The window's own clipping as its styles ask for (what GetDC and BeginPaint use).
+Region visible_region(const Window& window, Area area);
+
+// Where the window and its descendants are seen on the screen: its window
+// rectangle, inside its ancestors' client areas, minus whatever lies above it
+// or above an ancestor, whatever their clipping styles. Empty when not shown.
+Region footprint(const Window& window);
+
+}  // namespace w32::paint

@@ -1,0 +1,40 @@
+// The DCs painting hands out on the screen framebuffer: client and window DCs
+// of windows, BeginPaint's DCs and the screen DC. Each keeps how it was asked
+// for, so that its origin and clip follow when windows move or get covered.
+#pragma once
+
+#include <optional>
+
+#include "gdi/region.h"
+#include "user/visible_region.h"
+#include "user/window.h"
+
+namespace w32::paint {
+
+struct DcRequest {
+  Area area = Area::client;
+  bool clip_children = false;
+  bool clip_siblings = false;
+  bool parent_clip = false;     // DCX_PARENTCLIP: the parent's visible region
+  bool ignore_lock = false;     // DCX_LOCKWINDOWUPDATE
+  // Pixels relative to the DC's origin that the clip is intersected with or
+  // that are taken out of it.
+  std::optional<Region> intersect;
+  std::optional<Region> exclude;
+  HRGN owned_region = nullptr;  // GetDCEx's region, deleted when the DC is released
+};
+
+// The request for the window's own styles (GetDC, GetWindowDC, BeginPaint).
+DcRequest styled_request(const Window& window, Area area);
+
+HDC open_window_dc(Window& window, DcRequest request);
+HDC open_screen_dc();
+// FALSE for a DC painting did not hand out or already took back.
+bool close_dc(HDC dc);
+
+// Windows moved, were shown, hidden or locked: every open DC follows.
+void refresh_dcs();
+void forget_dcs(const Window& window);
+void reset_dcs();
+
+}  // namespace w32::paint
