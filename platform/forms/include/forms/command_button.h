@@ -11,9 +11,8 @@ class CommandButton : public Control {
 
  protected:
   void create(const Creation& creation) override;
+  const char* text_property() const override { return "Caption"; }
   void handle_command(int notification) override;
-  bool read_property(std::string_view name, Value& out) const override;
-  bool write_property(std::string_view name, const Value& value) override;
 };
 
 }  // namespace forms

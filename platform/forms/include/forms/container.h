@@ -5,11 +5,15 @@
 
 #include <windows.h>
 
+#include <optional>
+#include <string_view>
 #include <vector>
+
+#include "forms/value.h"
 
 namespace forms {
 
-class Label;
+class Control;
 class Object;
 
 class Container {
@@ -23,9 +27,10 @@ class Container {
   // The form or control this container is.
   virtual Object& container_object() = 0;
 
-  COLORREF fore_color() const { return fore_color_; }
+  // The system's button text and face colours until set.
+  COLORREF fore_color() const;
   void set_fore_color(COLORREF color);
-  COLORREF back_color() const { return back_color_; }
+  COLORREF back_color() const;
   void set_back_color(COLORREF color);
   // A solid brush of the background colour, owned by the container.
   HBRUSH background_brush();
@@ -38,26 +43,28 @@ class Container {
  protected:
   Container();
 
-  // The container's share of its window procedure: background, labels,
+  // The container's share of its window procedure: background, painting,
   // WM_CTLCOLOR*, and the notifications its child controls send it. Returns
   // true when it answered the message in result.
   bool handle_container_message(HWND window, UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result);
-  // Fills the background; a class draws its own content on top, then calls
-  // paint_labels.
-  void paint_background(HDC dc, const RECT& area);
-  void paint_labels(HDC dc);
+  // What a class draws on its background before the windowless controls.
+  virtual void paint_content(HDC dc) { (void)dc; }
   // Gives back the brush; called when the window goes.
   void release_resources();
 
- private:
-  friend class Label;
-  void add_label(Label& label);
-  void remove_label(Label& label);
+  bool read_colour_property(std::string_view name, Value& out) const;
+  bool write_colour_property(std::string_view name, const Value& value);
 
-  COLORREF fore_color_;
-  COLORREF back_color_;
+ private:
+  friend class Control;
+  void add_windowless(Control& control);
+  void remove_windowless(Control& control);
+  void invalidate();
+
+  std::optional<COLORREF> fore_color_;
+  std::optional<COLORREF> back_color_;
   HBRUSH brush_ = nullptr;
-  std::vector<Label*> labels_;  // in creation order: later ones are drawn on top
+  std::vector<Control*> windowless_;  // in creation order: later ones are drawn on top
 };
 
 }  // namespace forms

@@ -18,6 +18,12 @@ namespace forms {
 class Container;
 class Form;
 
+// Whether the left button went down in a window, so that the next release
+// inside it is a click.
+struct ClickTracker {
+  bool pressed = false;
+};
+
 class Control : public Object {
  public:
   ~Control() override;
@@ -83,10 +89,16 @@ class Control : public Object {
   void adopt_window(HWND window);
   void set_windowless(Container& container);
 
-  // Messages of the control's own window, after the run time's handling; the
-  // default forwards to the window's previous procedure.
+  // Messages of the control's own window. The default raises KeyPress and
+  // the mouse events around the window's previous procedure (for the run
+  // time's own classes, DefWindowProcA).
   virtual LRESULT handle_message(UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT call_previous(UINT message, WPARAM wparam, LPARAM lparam);
+  // True where Click and DblClick come from the mouse in the control's own
+  // window rather than from notifications to its container.
+  virtual bool clicks_by_mouse() const { return false; }
+  // The name under which text() is a property ("Caption", "Text"), or nullptr.
+  virtual const char* text_property() const { return nullptr; }
 
   // Notifications that reach the container about this control.
   virtual void handle_command(int notification) { (void)notification; }
@@ -101,6 +113,8 @@ class Control : public Object {
   virtual void set_windowless_bounds(const RECT& bounds) { (void)bounds; }
   virtual bool windowless_visible() const { return true; }
   virtual void set_windowless_visible(bool visible) { (void)visible; }
+  // Draws a windowless control; its container calls it on WM_PAINT.
+  virtual void paint_windowless(HDC dc) const { (void)dc; }
 
  private:
   friend class Form;
@@ -108,9 +122,13 @@ class Control : public Object {
   friend class Container;
   friend LRESULT CALLBACK control_subclass_proc(HWND, UINT, WPARAM, LPARAM);
 
-  void start(const Creation& creation);
+  LRESULT dispatch(UINT message, WPARAM wparam, LPARAM lparam);
+  // Places the control; omitted values keep their current pixels.
+  void place(std::optional<int> left, std::optional<int> top, std::optional<int> width, std::optional<int> height);
   RECT bounds_pixels() const;
   void set_bounds_pixels(const RECT& bounds);
+  // Destroys the window and leaves the container: what unloading the form does.
+  void release();
   void window_gone();
 
   Form* form_ = nullptr;
@@ -119,7 +137,9 @@ class Control : public Object {
   HWND hwnd_ = nullptr;
   WNDPROC previous_proc_ = nullptr;
   bool windowless_ = false;
-  bool pressed_ = false;  // left button went down in this window: the next release is a click
+  bool windowless_enabled_ = true;
+  bool closing_ = false;  // being destroyed: messages only go on to the previous procedure
+  ClickTracker clicks_;
 };
 
 LRESULT CALLBACK control_subclass_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);

@@ -47,6 +47,7 @@ enum UnloadMode : int {
 };
 
 struct FormSpec {
+  std::string name{};  // "FrmMain"
   std::string caption{};
   int left = 0;  // client area, twips of the screen
   int top = 0;
@@ -124,13 +125,17 @@ class Form : public Object, public Container {
   friend LRESULT CALLBACK form_window_proc(HWND, UINT, WPARAM, LPARAM);
   LRESULT handle_message(UINT message, WPARAM wparam, LPARAM lparam);
   void create_window();
+  // Moves and sizes the window so that its client area is client (screen pixels).
+  void set_client_rect(const RECT& client);
+  RECT client_rect_pixels() const;
   void window_gone();
 
   FormSpec spec_;
   HWND hwnd_ = nullptr;
   Controls controls_;
   bool unloading_ = false;
-  bool pressed_ = false;
+  bool closing_ = false;  // being destroyed: no more events
+  ClickTracker clicks_;
 };
 
 LRESULT CALLBACK form_window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);

@@ -4,13 +4,14 @@
 // its width and height to the text.
 #pragma once
 
+#include <optional>
+
 #include "forms/control.h"
 
 namespace forms {
 
 class Label : public Control {
  public:
-  ~Label() override;
   ObjectType type() const override { return ObjectType::label; }
 
   std::string text() const override { return caption_; }
@@ -18,24 +19,23 @@ class Label : public Control {
   bool auto_size() const { return auto_size_; }
   void set_auto_size(bool auto_size);
 
-  // Draws the label into dc, a DC of its container's client area.
-  void paint(HDC dc) const;
-
  protected:
   void create(const Creation& creation) override;
+  const char* text_property() const override { return "Caption"; }
   bool read_property(std::string_view name, Value& out) const override;
   bool write_property(std::string_view name, const Value& value) override;
   RECT windowless_bounds() const override { return bounds_; }
   void set_windowless_bounds(const RECT& bounds) override;
   bool windowless_visible() const override { return visible_; }
   void set_windowless_visible(bool visible) override;
+  void paint_windowless(HDC dc) const override;
 
  private:
   void fit_text();
   void invalidate() const;
 
-  Container* container_ = nullptr;
   std::string caption_;
+  std::optional<COLORREF> fore_color_;  // the container's when not set
   RECT bounds_{};
   bool auto_size_ = false;
   bool visible_ = true;

@@ -30,6 +30,8 @@ class PictureBox : public Control, public Container {
  protected:
   void create(const Creation& creation) override;
   LRESULT handle_message(UINT message, WPARAM wparam, LPARAM lparam) override;
+  bool clicks_by_mouse() const override { return true; }
+  void paint_content(HDC dc) override;
   bool read_property(std::string_view name, Value& out) const override;
   bool write_property(std::string_view name, const Value& value) override;
 

@@ -19,10 +19,10 @@ class TextBox : public Control {
 
  protected:
   void create(const Creation& creation) override;
-  LRESULT handle_message(UINT message, WPARAM wparam, LPARAM lparam) override;
+  const char* text_property() const override { return "Text"; }
   void handle_command(int notification) override;
+  bool clicks_by_mouse() const override { return true; }
   bool read_property(std::string_view name, Value& out) const override;
-  bool write_property(std::string_view name, const Value& value) override;
 
  private:
   bool multi_line_ = false;

@@ -1,0 +1,84 @@
+#include "forms/app.h"
+
+#include <algorithm>
+
+#include "app_state.h"
+#include "forms/form.h"
+
+namespace forms {
+
+namespace {
+
+struct AppState {
+  std::string title = "Brisquel";
+  std::vector<Form*> loaded;
+  int running = 0;  // nesting of run()
+};
+
+AppState& state() {
+  static AppState app;
+  return app;
+}
+
+}  // namespace
+
+const std::string& app_title() { return state().title; }
+
+void set_app_title(std::string title) { state().title = std::move(title); }
+
+HINSTANCE app_instance() { return GetModuleHandleA(nullptr); }
+
+const std::vector<Form*>& loaded_forms() { return state().loaded; }
+
+int run(Form& startup) {
+  AppState& app = state();
+  ++app.running;
+  startup.show();
+  int code = 0;
+  if (!app.loaded.empty()) {
+    MSG msg;
+    BOOL got;
+    while ((got = GetMessageA(&msg, nullptr, 0, 0)) > 0) {
+      TranslateMessage(&msg);
+      DispatchMessageA(&msg);
+    }
+    if (got == 0) code = static_cast<int>(msg.wParam);
+  }
+  --app.running;
+  return code;
+}
+
+void do_events() {
+  MSG msg;
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    if (msg.message == WM_QUIT) {
+      PostQuitMessage(static_cast<int>(msg.wParam));
+      return;
+    }
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
+}
+
+int msg_box(std::string_view prompt, UINT style, std::string_view title) {
+  const std::string text(prompt);
+  const std::string caption(title.empty() ? std::string_view(app_title()) : title);
+  return MessageBoxA(GetActiveWindow(), text.c_str(), caption.c_str(), style);
+}
+
+namespace detail {
+
+void form_loaded(Form& form) { state().loaded.push_back(&form); }
+
+void form_unloaded(Form& form) {
+  AppState& app = state();
+  auto& loaded = app.loaded;
+  const auto found = std::find(loaded.begin(), loaded.end(), &form);
+  if (found == loaded.end()) return;
+  loaded.erase(found);
+  if (loaded.empty() && app.running > 0) PostQuitMessage(0);
+}
+
+}  // namespace detail
+
+}  // namespace forms

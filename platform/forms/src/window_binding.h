@@ -1,0 +1,17 @@
+// Which run-time object a window belongs to, kept as a window property so it
+// survives any subclassing of the window.
+#pragma once
+
+#include <windows.h>
+
+namespace forms {
+class Object;
+}
+
+namespace forms::detail {
+
+void bind_object(HWND window, Object* object);
+void unbind_object(HWND window);
+Object* bound_object(HWND window);
+
+}  // namespace forms::detail
