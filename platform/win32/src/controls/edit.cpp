@@ -19,7 +19,6 @@ Edit::Edit(HWND window) : Control(window), strip(window, nullptr, true, kStripTi
 RECT Edit::format_rect() const {
   RECT r;
   GetClientRect(hwnd, &r);
-  if (has_strip()) r.right -= GetSystemMetrics(SM_CXVSCROLL);
   InflateRect(&r, -kMargin, -kMargin);
   r.right = std::max(r.right, r.left);
   r.bottom = std::max(r.bottom, r.top);
@@ -88,12 +87,11 @@ void Edit::relayout() {
 
 void Edit::update_strip() {
   if (!has_strip()) return;
-  RECT client;
-  GetClientRect(hwnd, &client);
-  strip.set_rect(RECT{client.right - GetSystemMetrics(SM_CXVSCROLL), client.top, client.right, client.bottom});
+  strip.set_rect(ScrollBar::vertical_strip(hwnd));
   SCROLLINFO info{sizeof info, SIF_RANGE | SIF_PAGE | SIF_POS, 0, static_cast<int>(layout.line_count()) - 1,
                   static_cast<UINT>(visible_lines()), static_cast<int>(first_line), 0};
   strip.set_info(info);
+  strip.paint_in_frame();
 }
 
 // Brings the caret into view: whole lines vertically, and a third of the
@@ -200,7 +198,6 @@ LRESULT Edit::handle(UINT message, WPARAM wparam, LPARAM lparam) {
       return 0;
     case WM_LBUTTONDOWN: {
       if (GetFocus() != hwnd) SetFocus(hwnd);
-      if (has_strip() && strip.route(message, wparam, lparam)) return 0;
       buffer.move_caret(pos_from_point(point_from_lparam(lparam)), (wparam & MK_SHIFT) != 0);
       goal_x = -1;
       selecting = true;
@@ -209,8 +206,18 @@ LRESULT Edit::handle(UINT message, WPARAM wparam, LPARAM lparam) {
       invalidate();
       return 0;
     }
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONDBLCLK:
+      if (has_strip() && strip.route(message, wparam, lparam)) {
+        if (GetFocus() != hwnd) SetFocus(hwnd);
+        return 0;
+      }
+      break;
+    case WM_NCPAINT:
+      DefWindowProcA(hwnd, message, wparam, lparam);
+      if (has_strip()) strip.paint_in_frame();
+      return 0;
     case WM_LBUTTONDBLCLK:
-      if (has_strip() && strip.route(message, wparam, lparam)) return 0;
       buffer.select_word(pos_from_point(point_from_lparam(lparam)));
       invalidate();
       return 0;

@@ -61,7 +61,6 @@ void Edit::paint(HDC hdc) {
       DeleteObject(brush);
     }
   }
-  if (has_strip()) strip.paint(hdc, enabled);
 }
 
 }  // namespace w32::controls

@@ -12,7 +12,8 @@ constexpr int kWheelLines = 3;
 
 }  // namespace
 
-ListBox::ListBox(HWND window) : Control(window), strip(window, nullptr, true, kStripTimer) {}
+ListBox::ListBox(HWND window)
+    : Control(window), wants_strip(has_style(window, WS_VSCROLL)), strip(window, nullptr, true, kStripTimer) {}
 
 int ListBox::full_rows() const {
   RECT client;
@@ -20,16 +21,21 @@ int ListBox::full_rows() const {
   return std::max(1, static_cast<int>(client.bottom - client.top) / item_height);
 }
 
-bool ListBox::strip_shown() const {
-  if (!has_style(hwnd, WS_VSCROLL)) return false;
-  return count() > full_rows() || has_style(hwnd, LBS_DISABLENOSCROLL);
-}
-
 RECT ListBox::items_rect() const {
   RECT r;
   GetClientRect(hwnd, &r);
-  if (strip_shown()) r.right = std::max(r.left, r.right - GetSystemMetrics(SM_CXVSCROLL));
   return r;
+}
+
+// The frame code gives WS_VSCROLL its strip, so a style change and a frame
+// recalculation show or hide the bar.
+void ListBox::show_strip(bool show) {
+  if (show == strip_shown()) return;
+  DWORD style = static_cast<DWORD>(GetWindowLongA(hwnd, GWL_STYLE));
+  style = show ? style | WS_VSCROLL : style & ~static_cast<DWORD>(WS_VSCROLL);
+  SetWindowLongA(hwnd, GWL_STYLE, static_cast<LONG>(style));
+  SetWindowPos(hwnd, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  invalidate();
 }
 
 int ListBox::item_at(POINT point) const {
@@ -70,13 +76,13 @@ void ListBox::keep_integral_height() {
 
 void ListBox::update_strip() {
   top = std::clamp(top, 0, std::max(0, count() - full_rows()));
-  if (!strip_shown()) return;
-  RECT client;
-  GetClientRect(hwnd, &client);
-  strip.set_rect(RECT{client.right - GetSystemMetrics(SM_CXVSCROLL), client.top, client.right, client.bottom});
+  if (!wants_strip) return;
+  show_strip(count() > full_rows() || has_style(hwnd, LBS_DISABLENOSCROLL));
+  strip.set_rect(ScrollBar::vertical_strip(hwnd));
   SCROLLINFO info{sizeof info, SIF_RANGE | SIF_PAGE | SIF_POS, 0, std::max(0, count() - 1),
                   static_cast<UINT>(full_rows()), top, 0};
   strip.set_info(info);
+  if (strip_shown()) strip.paint_in_frame();
 }
 
 void ListBox::set_top(int index) {
@@ -159,7 +165,6 @@ LRESULT ListBox::handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: {
       if (GetFocus() != hwnd) SetFocus(hwnd);
-      if (strip_shown() && strip.route(message, wparam, lparam)) return 0;
       int index = item_at(point_from_lparam(lparam));
       if (!valid(index)) return 0;
       select_by_user(index);
@@ -168,6 +173,17 @@ LRESULT ListBox::handle(UINT message, WPARAM wparam, LPARAM lparam) {
       if (message == WM_LBUTTONDBLCLK && notifies()) notify_parent(hwnd, LBN_DBLCLK);
       return 0;
     }
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONDBLCLK:
+      if (strip_shown() && strip.route(message, wparam, lparam)) {
+        if (GetFocus() != hwnd) SetFocus(hwnd);
+        return 0;
+      }
+      break;
+    case WM_NCPAINT:
+      DefWindowProcA(hwnd, message, wparam, lparam);
+      if (strip_shown()) strip.paint_in_frame();
+      return 0;
     case WM_MOUSEMOVE:
       if (strip.route(message, wparam, lparam) || !tracking_mouse || items.empty()) return 0;
       select_by_user(std::clamp(item_at(point_from_lparam(lparam)), 0, count() - 1));

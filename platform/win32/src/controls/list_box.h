@@ -1,5 +1,6 @@
-// The LISTBOX class: a single-selection list of strings, with a vertical
-// scroll bar in its right strip when the items overflow.
+// The LISTBOX class: a single-selection list of strings. Created with
+// WS_VSCROLL, it shows its vertical scroll bar only while the items overflow
+// (always with LBS_DISABLENOSCROLL), taking WS_VSCROLL off its style meanwhile.
 #pragma once
 
 #include <string>
@@ -25,8 +26,9 @@ struct ListBox : Control {
   bool notifies() const { return has_style(hwnd, LBS_NOTIFY); }
 
   int full_rows() const;  // items that fit whole
-  bool strip_shown() const;
-  RECT items_rect() const;  // the client area less the scroll bar strip
+  bool strip_shown() const { return has_style(hwnd, WS_VSCROLL); }
+  void show_strip(bool show);
+  RECT items_rect() const;
   int item_at(POINT point) const;  // may be out of range
   RECT item_rect(int index) const;
 
@@ -52,6 +54,7 @@ struct ListBox : Control {
   int item_height = 16;
   bool focused = false;
   bool tracking_mouse = false;
+  bool wants_strip;
   ScrollBar strip;
 };
 

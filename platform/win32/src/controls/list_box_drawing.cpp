@@ -34,7 +34,6 @@ void ListBox::paint(HDC hdc) {
     RECT r = item_rect(caret);
     DrawFocusRect(hdc, &r);
   }
-  if (strip_shown()) strip.paint(hdc, enabled);
 }
 
 }  // namespace w32::controls

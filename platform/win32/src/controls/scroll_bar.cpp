@@ -117,7 +117,19 @@ void ScrollBar::scroll_by_key(int code) const {
   send(SB_ENDSCROLL, 0);
 }
 
-void ScrollBar::invalidate() const { InvalidateRect(holder(), &rect_, FALSE); }
+void ScrollBar::invalidate() const {
+  if (in_frame()) {
+    paint_in_frame();
+  } else {
+    InvalidateRect(control_, &rect_, FALSE);
+  }
+}
+
+RECT ScrollBar::vertical_strip(HWND window) {
+  RECT client;
+  GetClientRect(window, &client);
+  return RECT{client.right, client.top, client.right + GetSystemMetrics(SM_CXVSCROLL), client.bottom};
+}
 
 void ScrollBar::step() {
   switch (pressed_) {
@@ -198,6 +210,13 @@ namespace w32::controls {
 bool ScrollBar::route(UINT message, WPARAM wparam, LPARAM lparam) {
   POINT point{static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam))};
   switch (message) {
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONDBLCLK:
+      if (!in_frame() || wparam != static_cast<WPARAM>(vertical_ ? HTVSCROLL : HTHSCROLL)) return false;
+      ScreenToClient(holder(), &point);
+      if (!mouse_down(point)) return false;
+      if (tracking()) SetCapture(holder());
+      return true;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
       if (!mouse_down(point)) return false;

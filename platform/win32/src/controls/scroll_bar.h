@@ -1,7 +1,8 @@
-// A scroll bar at a rectangle inside some window: its range and position, its
+// A scroll bar at a rectangle of some window: its range and position, its
 // layout (arrows, page areas, thumb), painting and mouse tracking. The
 // SCROLLBAR class holds one filling its client area; a list box or a
-// multi-line edit holds one in its right strip.
+// multi-line edit holds one as its own WS_VSCROLL bar, in the strip of the
+// non-client area right of its client area.
 #pragma once
 
 #include "windows.h"
@@ -16,9 +17,11 @@ class ScrollBar {
   // in lParam; a window's own bar (`control` 0) reports to `owner` with lParam 0.
   ScrollBar(HWND owner, HWND control, bool vertical, UINT_PTR timer_id);
 
-  // The rectangle in the client area of the window that paints and receives
-  // the mouse for this bar.
+  // The rectangle in client coordinates of the window holding the bar (for a
+  // window's own bar that lies outside its client area).
   void set_rect(const RECT& rect) { rect_ = rect; }
+  // A window's own vertical bar: the strip right of its client area.
+  static RECT vertical_strip(HWND window);
   const RECT& rect() const { return rect_; }
   bool vertical() const { return vertical_; }
 
@@ -31,13 +34,17 @@ class ScrollBar {
   bool scrollable() const { return max_pos() > min_; }
   bool tracking() const { return pressed_ != ScrollPart::none; }
 
-  void paint(HDC hdc, bool enabled) const;
+  // `origin`: where the holder's client origin lies in hdc.
+  void paint(HDC hdc, bool enabled, POINT origin = POINT{0, 0}) const;
+  // A window's own bar draws straight into the window's frame.
+  void paint_in_frame() const;
   // A scroll code from the keyboard, followed by SB_ENDSCROLL.
   void scroll_by_key(int code) const;
 
   // The mouse and timer messages of the holding window that belong to the
-  // bar: presses on it, and everything while it tracks. Takes and releases
-  // the capture. Returns true when the message is used up.
+  // bar: presses on it (WM_NCLBUTTONDOWN on HTVSCROLL for a window's own
+  // bar), and everything while it tracks. Takes and releases the capture.
+  // Returns true when the message is used up.
   bool route(UINT message, WPARAM wparam, LPARAM lparam);
 
  private:
@@ -64,6 +71,7 @@ class ScrollBar {
   void step();
   void invalidate() const;
   void paint_arrow(HDC hdc, RECT r, bool first, bool pushed, bool enabled) const;
+  bool in_frame() const { return control_ == nullptr; }
 
   HWND owner_;
   HWND control_;

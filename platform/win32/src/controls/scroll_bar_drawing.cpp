@@ -34,20 +34,42 @@ void ScrollBar::paint_arrow(HDC hdc, RECT r, bool first, bool pushed, bool enabl
   paint_triangle(hdc, r, direction, GetSysColorBrush(enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
 }
 
-void ScrollBar::paint(HDC hdc, bool enabled) const {
+void ScrollBar::paint(HDC hdc, bool enabled, POINT origin) const {
   bool active = enabled && scrollable();
   Layout l = layout(shown_pos());
   auto pushed = [&](ScrollPart part) { return pressed_ == part && hot_; };
-  paint_arrow(hdc, part_rect(l, ScrollPart::line_up), true, pushed(ScrollPart::line_up), active);
-  paint_arrow(hdc, part_rect(l, ScrollPart::line_down), false, pushed(ScrollPart::line_down), active);
+  auto placed = [&](ScrollPart part) {
+    RECT r = part_rect(l, part);
+    OffsetRect(&r, origin.x, origin.y);
+    return r;
+  };
+  paint_arrow(hdc, placed(ScrollPart::line_up), true, pushed(ScrollPart::line_up), active);
+  paint_arrow(hdc, placed(ScrollPart::line_down), false, pushed(ScrollPart::line_down), active);
   for (ScrollPart page : {ScrollPart::page_up, ScrollPart::page_down}) {
-    RECT r = part_rect(l, page);
+    RECT r = placed(page);
     FillRect(hdc, &r, GetSysColorBrush(pushed(page) ? COLOR_3DDKSHADOW : COLOR_SCROLLBAR));
   }
   if (!l.thumb_length || !active) return;
-  RECT thumb = part_rect(l, ScrollPart::thumb);
+  RECT thumb = placed(ScrollPart::thumb);
   FillRect(hdc, &thumb, GetSysColorBrush(COLOR_BTNFACE));
   DrawEdge(hdc, &thumb, EDGE_RAISED, BF_RECT);
+}
+
+}  // namespace w32::controls
+
+namespace w32::controls {
+
+void ScrollBar::paint_in_frame() const {
+  HWND window = owner_;
+  RECT frame;
+  POINT origin{0, 0};
+  if (!IsWindowVisible(window) || !GetWindowRect(window, &frame) || !ClientToScreen(window, &origin)) return;
+  origin.x -= frame.left;
+  origin.y -= frame.top;
+  HDC dc = GetWindowDC(window);
+  if (!dc) return;
+  paint(dc, IsWindowEnabled(window) != FALSE, origin);
+  ReleaseDC(window, dc);
 }
 
 }  // namespace w32::controls
