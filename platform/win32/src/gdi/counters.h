@@ -5,6 +5,6 @@ namespace w32::gdi {
 
 // counter: a Win32HostCounter among WIN32_COUNT_DCS, _PENS, _BRUSHES, _BITMAPS,
 // _FONTS, _REGIONS and _GDI_OBJECTS; 0 for any other.
-int count(int counter);
+int count(int counter);  // objects the program made (stock and system-colour ones excepted)
 
 }  // namespace w32::gdi

@@ -25,6 +25,16 @@ pixman_region32_t from_rect(const RECT& r) {
 
 Region::Region() { pixman_region32_init(&region_); }
 Region::Region(const RECT& rect) : region_(from_rect(rect)) {}
+Region::Region(const std::vector<RECT>& rects) {
+  std::vector<pixman_box32_t> boxes;
+  boxes.reserve(rects.size());
+  for (const RECT& r : rects) {
+    LONG l = clamp(r.left), t = clamp(r.top), rt = clamp(r.right), b = clamp(r.bottom);
+    if (rt > l && b > t) boxes.push_back(pixman_box32_t{l, t, rt, b});
+  }
+  if (boxes.empty() || !pixman_region32_init_rects(&region_, boxes.data(), static_cast<int>(boxes.size())))
+    pixman_region32_init(&region_);
+}
 Region::Region(const Region& other) {
   pixman_region32_init(&region_);
   pixman_region32_copy(&region_, const_cast<pixman_region32_t*>(&other.region_));

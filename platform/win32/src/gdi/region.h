@@ -14,6 +14,8 @@ class Region {
  public:
   Region();
   explicit Region(const RECT& rect);
+  // The union of rects, which may overlap.
+  explicit Region(const std::vector<RECT>& rects);
   Region(const Region& other);
   Region(Region&& other) noexcept;
   Region& operator=(const Region& other);

@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "gdi/region.h"
+#include "screen/damage.h"
+#include "windows.h"
 
 namespace w32 {
 
@@ -13,7 +14,7 @@ struct Framebuffer {
   int width = 0;
   int height = 0;
   std::vector<uint32_t> pixels;
-  Region damage;  // screen pixels changed since the backend last presented
+  Damage damage;  // screen pixels changed since the backend last presented
 
   uint32_t* row(int y) { return pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(width); }
   RECT bounds() const { return RECT{0, 0, width, height}; }

@@ -1,0 +1,174 @@
+// BitBlt and StretchBlt for any ternary raster operation. The source block is
+// read before anything is written, so a blit within one surface (scrolling)
+// sees the pixels as they were.
+#include <cstdlib>
+#include <vector>
+
+#include "gdi/dc.h"
+#include "gdi/geometry.h"
+
+using namespace w32;
+using namespace w32::gdi;
+
+namespace {
+
+// The result of a ternary raster operation, truth table t indexed by
+// (pattern bit, source bit, destination bit), for all 32 bits at once.
+inline uint32_t rop3(uint32_t t, uint32_t p, uint32_t s, uint32_t d) {
+  uint32_t out = 0;
+  for (int i = 0; i < 8; ++i)
+    if (t & (1u << i)) out |= ((i & 4) ? p : ~p) & ((i & 2) ? s : ~s) & ((i & 1) ? d : ~d);
+  return out;
+}
+
+bool uses_source(uint32_t t) { return ((t >> 2) & 0x33) != (t & 0x33); }
+bool uses_pattern(uint32_t t) { return ((t >> 4) & 0x0F) != (t & 0x0F); }
+
+// Source coordinate for each destination coordinate of a stretched axis.
+// dst_lo..: the destination extent's low edge and length; src likewise; flip mirrors.
+std::vector<int> axis_map(long long from, long long to, long long dst_lo, long long dst_len, long long src_lo,
+                          long long src_len, bool flip) {
+  std::vector<int> map;
+  map.reserve(static_cast<size_t>(to - from));
+  for (long long v = from; v < to; ++v) {
+    long long i = v - dst_lo;
+    long long k = ((2 * i + 1) * src_len) / (2 * dst_len);
+    map.push_back(static_cast<int>(src_lo + (flip ? src_len - 1 - k : k)));
+  }
+  return map;
+}
+
+// Source pixels as destination pixel values: monochrome sources take the
+// destination's text (0) and background (1) colours; colour sources going to a
+// monochrome destination become white where they match the source's background.
+struct SourceConvert {
+  enum { same, mono_to_color, color_to_mono } how = same;
+  uint32_t fore = 0, back = 0, src_bk = 0;
+  uint32_t operator()(uint32_t p) const {
+    switch (how) {
+      case mono_to_color: return (p & 0x00FFFFFFu) ? back : fore;
+      case color_to_mono: return (p & 0x00FFFFFFu) == src_bk ? 0x00FFFFFFu : 0u;
+      default: return p;
+    }
+  }
+};
+
+struct Blit {
+  Dc* dst;
+  Surface ds;
+  Dc* src = nullptr;
+  Surface ss;
+  uint32_t table;
+  Paint pattern;
+  bool has_pattern = false;
+  SourceConvert convert;
+};
+
+uint32_t pattern_at(const Paint& p, int x, int y) {
+  if (!p.pattern) return p.color;
+  const Pattern& pat = *p.pattern;
+  long long px = (x - static_cast<long long>(p.origin.x)) % pat.width, py = (y - static_cast<long long>(p.origin.y)) % pat.height;
+  if (px < 0) px += pat.width;
+  if (py < 0) py += pat.height;
+  uint32_t v = pat.pixels[static_cast<size_t>(py) * pat.width + static_cast<size_t>(px)];
+  return pat.mono ? (v ? p.back : p.fore) : v;
+}
+
+// The converted source pixels behind every destination pixel of area.
+std::vector<uint32_t> read_block(const Blit& b, const RECT& area, const std::vector<int>& xs,
+                                 const std::vector<int>& ys) {
+  const int w = area.right - area.left;
+  std::vector<uint32_t> block(static_cast<size_t>(w) * static_cast<size_t>(area.bottom - area.top));
+  for (int y = area.top; y < area.bottom; ++y) {
+    const uint32_t* srow = b.ss.row(ys[static_cast<size_t>(y - area.top)]);
+    uint32_t* out = block.data() + static_cast<size_t>(y - area.top) * w;
+    for (int x = area.left; x < area.right; ++x) out[x - area.left] = b.convert(srow[xs[static_cast<size_t>(x - area.left)]]);
+  }
+  return block;
+}
+
+void write_part(const Blit& b, const RECT& part, const std::vector<uint32_t>& block, const RECT& area) {
+  const int w = area.right - area.left;
+  const uint32_t keep = b.ds.keep;
+  for (int y = part.top; y < part.bottom; ++y) {
+    uint32_t* drow = b.ds.row(y);
+    const uint32_t* in = b.src ? block.data() + static_cast<size_t>(y - area.top) * w : nullptr;
+    for (int x = part.left; x < part.right; ++x) {
+      uint32_t s = in ? in[x - area.left] : 0;
+      uint32_t p = b.has_pattern ? pattern_at(b.pattern, x, y) : 0;
+      uint32_t d = drow[x];
+      uint32_t v = b.table == 0xCC ? s : rop3(b.table, p, s, d);
+      drow[x] = (d & ~keep) | (v & keep);
+    }
+  }
+  add_damage(b.ds, part);
+}
+
+}  // namespace
+
+BOOL WINAPI StretchBlt(HDC hdcDest, int xDest, int yDest, int wDest, int hDest, HDC hdcSrc, int xSrc, int ySrc,
+                       int wSrc, int hSrc, DWORD rop) {
+  Blit b;
+  b.dst = find_dc(hdcDest);
+  if (!b.dst) return FALSE;
+  b.ds = surface_of(*b.dst);
+  b.table = (rop >> 16) & 0xFF;
+  if (uses_source(b.table)) {
+    b.src = find_dc(hdcSrc);
+    if (!b.src || wSrc == 0 || hSrc == 0) return FALSE;
+    b.ss = surface_of(*b.src);
+    if (b.ss.mono && !b.ds.mono) {
+      b.convert.how = SourceConvert::mono_to_color;
+      b.convert.fore = pixel_of(b.dst->state.text_color);
+      b.convert.back = pixel_of(b.dst->state.bk_color);
+    } else if (!b.ss.mono && b.ds.mono) {
+      b.convert.how = SourceConvert::color_to_mono;
+      b.convert.src_bk = pixel_of(b.src->state.bk_color);
+    }
+  } else {
+    wSrc = wDest;
+    hSrc = hDest;
+  }
+  if (uses_pattern(b.table)) {
+    b.has_pattern = brush_paint(*b.dst, b.ds, b.dst->state.brush, R2_COPYPEN, &b.pattern);
+    if (!b.has_pattern) return TRUE;  // a null brush paints nothing
+  }
+  if (wDest == 0 || hDest == 0) return TRUE;
+
+  RECT dr = to_surface(*b.dst, rect_of_extent(xDest, yDest, wDest, hDest));
+  RECT sr{0, 0, 0, 0};
+  if (b.src) sr = to_surface(*b.src, rect_of_extent(xSrc, ySrc, wSrc, hSrc));
+  const bool flip_x = (wDest < 0) != (wSrc < 0), flip_y = (hDest < 0) != (hSrc < 0);
+  RECT area = intersect(dr, b.dst->clip.bounds);
+  if (is_empty(area)) return TRUE;
+  const long long dw = dr.right - dr.left, dh = dr.bottom - dr.top;
+  const long long sw = b.src ? sr.right - sr.left : dw, sh = b.src ? sr.bottom - sr.top : dh;
+  std::vector<int> xs = axis_map(area.left, area.right, dr.left, dw, sr.left, sw, flip_x);
+  std::vector<int> ys = axis_map(area.top, area.bottom, dr.top, dh, sr.top, sh, flip_y);
+  if (b.src) {
+    // Only the columns and rows whose source pixel exists are drawn; the maps
+    // are monotonic, so those form one block.
+    auto outside = [](int v, int n) { return v < 0 || v >= n; };
+    size_t x0 = 0, x1 = xs.size(), y0 = 0, y1 = ys.size();
+    while (x0 < x1 && outside(xs[x0], b.ss.width)) ++x0;
+    while (x1 > x0 && outside(xs[x1 - 1], b.ss.width)) --x1;
+    while (y0 < y1 && outside(ys[y0], b.ss.height)) ++y0;
+    while (y1 > y0 && outside(ys[y1 - 1], b.ss.height)) --y1;
+    if (x0 == x1 || y0 == y1) return TRUE;
+    xs = std::vector<int>(xs.begin() + static_cast<ptrdiff_t>(x0), xs.begin() + static_cast<ptrdiff_t>(x1));
+    ys = std::vector<int>(ys.begin() + static_cast<ptrdiff_t>(y0), ys.begin() + static_cast<ptrdiff_t>(y1));
+    area = RECT{area.left + static_cast<LONG>(x0), area.top + static_cast<LONG>(y0), area.left + static_cast<LONG>(x1),
+                area.top + static_cast<LONG>(y1)};
+  }
+  std::vector<uint32_t> block;
+  if (b.src) block = read_block(b, area, xs, ys);
+  for (const RECT& c : b.dst->clip.rects) {
+    RECT part = intersect(area, c);
+    if (!is_empty(part)) write_part(b, part, block, area);
+  }
+  return TRUE;
+}
+
+BOOL WINAPI BitBlt(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc, int x1, int y1, DWORD rop) {
+  return StretchBlt(hdc, x, y, cx, cy, hdcSrc, x1, y1, cx, cy, rop);
+}

@@ -1,0 +1,157 @@
+#include "gdi/dc.h"
+
+#include <algorithm>
+
+#include "common/handle_table.h"
+#include "common/platform.h"
+#include "gdi/device_dc.h"
+#include "gdi/geometry.h"
+#include "screen/framebuffer.h"
+
+namespace w32::gdi {
+namespace {
+
+constexpr uint32_t kDcTag = 0x46;
+
+HandleTable<Dc>& dcs() {
+  static HandleTable<Dc> table(kDcTag);
+  return table;
+}
+
+bool state_holds(const DcState& s, HGDIOBJ h) {
+  return s.pen == h || s.brush == h || s.font == h || s.bitmap == h;
+}
+
+}  // namespace
+
+Dc* find_dc(HDC h) {
+  uint32_t v = handle_value(h);
+  return ((v >> 24) & 0x7F) == kDcTag ? dcs().get(v) : nullptr;
+}
+
+HDC add_dc(std::unique_ptr<Dc> dc) { return to_handle<HDC>(dcs().add(std::move(dc))); }
+
+void remove_dc(HDC h) {
+  Dc* dc = find_dc(h);
+  if (!dc) return;
+  if (Bitmap* b = find_bitmap(dc->state.bitmap); b && b->selected_in == h) b->selected_in = nullptr;
+  dcs().remove(handle_value(h));
+}
+
+int live_dcs() { return static_cast<int>(dcs().size()); }
+
+bool object_in_use(HGDIOBJ h) {
+  bool used = false;
+  dcs().for_each([&](const Dc& dc) {
+    if (state_holds(dc.state, h)) used = true;
+    for (const DcState& s : dc.saved)
+      if (state_holds(s, h)) used = true;
+  });
+  return used;
+}
+
+void destroy_all_dcs() { dcs().clear(); }
+
+DcState default_state() {
+  DcState s;
+  s.pen = static_cast<HPEN>(stock_object(BLACK_PEN));
+  s.brush = static_cast<HBRUSH>(stock_object(WHITE_BRUSH));
+  s.font = static_cast<HFONT>(stock_object(SYSTEM_FONT));
+  return s;
+}
+
+Surface surface_of(Dc& dc) {
+  if (dc.memory) {
+    Bitmap* b = find_bitmap(dc.state.bitmap);
+    return b ? b->surface() : Surface{};
+  }
+  Framebuffer& fb = framebuffer();
+  Surface s;
+  s.base = fb.pixels.data();
+  s.stride = fb.width;
+  s.width = fb.width;
+  s.height = fb.height;
+  s.keep = 0x00FFFFFFu;
+  s.damage = &fb.damage;
+  return s;
+}
+
+void refresh_clip(Dc& dc) {
+  Surface s = surface_of(dc);
+  Region r(s.bounds());
+  if (!dc.memory) r.intersect(dc.visible);
+  if (dc.state.clip) r.intersect(Region(*dc.state.clip).offset(dc.origin.x, dc.origin.y));
+  dc.clip.rects = r.rects();
+  dc.clip.bounds = r.bounds();
+  dc.clip.region = std::move(r);
+}
+
+POINT logical_offset(const Dc& dc) {
+  return POINT{clamp_coord(static_cast<long long>(dc.origin.x) + dc.state.viewport.x),
+               clamp_coord(static_cast<long long>(dc.origin.y) + dc.state.viewport.y)};
+}
+
+POINT to_surface(const Dc& dc, POINT p) {
+  POINT o = logical_offset(dc);
+  return POINT{clamp_coord(static_cast<long long>(p.x) + o.x), clamp_coord(static_cast<long long>(p.y) + o.y)};
+}
+
+RECT to_surface(const Dc& dc, const RECT& r) {
+  POINT a = to_surface(dc, POINT{r.left, r.top}), b = to_surface(dc, POINT{r.right, r.bottom});
+  return RECT{a.x, a.y, b.x, b.y};
+}
+
+bool brush_paint(Dc& dc, const Surface& s, HBRUSH h, int mode, Paint* out) {
+  Brush* brush = find_brush(h);
+  if (!brush || brush->style == BS_NULL) return false;
+  out->mode = mode;
+  if (brush->pattern) {
+    out->pattern = brush->pattern;
+    out->fore = surface_color(s, dc.state.text_color);
+    out->back = surface_color(s, dc.state.bk_color);
+    out->origin = POINT{clamp_coord(static_cast<long long>(dc.origin.x) + dc.state.brush_origin.x),
+                        clamp_coord(static_cast<long long>(dc.origin.y) + dc.state.brush_origin.y)};
+    if (s.mono && !brush->pattern->mono) {
+      // A colour pattern on a monochrome surface: each colour becomes black or white.
+      auto mono = std::make_shared<Pattern>(*brush->pattern);
+      for (uint32_t& p : mono->pixels) p = surface_color(s, colorref_of(p));
+      out->pattern = std::move(mono);
+    }
+  } else {
+    out->color = surface_color(s, brush->dc_brush ? dc.state.dc_brush_color : brush->color);
+  }
+  return true;
+}
+
+HDC open_device_dc(HWND owner, POINT origin, const Region& clip) {
+  ensure_booted();
+  auto dc = std::make_unique<Dc>();
+  dc->owner = owner;
+  dc->origin = origin;
+  dc->visible = clip;
+  dc->state = default_state();
+  refresh_clip(*dc);
+  return add_dc(std::move(dc));
+}
+
+void set_device_dc_geometry(HDC h, POINT origin, const Region& clip) {
+  Dc* dc = find_dc(h);
+  if (!dc || dc->memory) return;
+  dc->origin = origin;
+  dc->visible = clip;
+  refresh_clip(*dc);
+}
+
+bool close_device_dc(HDC h) {
+  Dc* dc = find_dc(h);
+  if (!dc || dc->memory) return false;
+  remove_dc(h);
+  return true;
+}
+
+HWND device_dc_window(HDC h) {
+  Dc* dc = find_dc(h);
+  return dc && !dc->memory ? dc->owner : nullptr;
+}
+
+}  // namespace w32::gdi

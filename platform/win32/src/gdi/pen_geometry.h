@@ -1,0 +1,29 @@
+// The pixels that pens and filled shapes cover, as regions in surface pixels.
+// Wide pens are round: the band around each segment with round caps and
+// joins, centred on the path (an even width leans half a pixel up and left).
+// Every shape is built only within `within`, so huge coordinates cost nothing.
+#pragma once
+
+#include <vector>
+
+#include "gdi/region.h"
+
+namespace w32::gdi {
+
+// A geometric (width > 1) pen along the segments of pts, the last joined to
+// the first when closed.
+Region wide_path(const std::vector<POINT>& pts, bool closed, int width, const RECT& within);
+
+// A one-pixel pen from a to b, b itself excluded. Styled pens split the pixels
+// into dashes (on) and gaps (off); step counts the pixels drawn before this
+// segment so the style runs on across a path.
+struct ThinLine {
+  Region on;
+  Region off;
+};
+void thin_segment(POINT a, POINT b, int style, int* step, const RECT& within, ThinLine* out);
+
+// The pixels of a filled ellipse inscribed in box (right and bottom exclusive).
+Region ellipse_area(const RECT& box, const RECT& within);
+
+}  // namespace w32::gdi

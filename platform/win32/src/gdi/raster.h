@@ -1,0 +1,57 @@
+// The raster core. Every binary raster operation is D' = (D AND a) XOR x with
+// a and x computed once from the source colour, so one span loop serves all
+// sixteen ROP2 modes; pattern brushes only choose the colour per pixel.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "gdi/region.h"
+#include "gdi/surface.h"
+
+namespace w32::gdi {
+
+struct Rop {
+  uint32_t a = 0;
+  uint32_t x = 0;
+};
+
+// The (a, x) pair of ROP2 mode (R2_BLACK..R2_WHITE) for source pixel value src.
+Rop rop2_for(int mode, uint32_t src);
+
+// A brush pattern: colours, or 0/1 bits of a monochrome bitmap that take the
+// DC's text colour (0) and background colour (1) when drawn.
+struct Pattern {
+  int width = 0;
+  int height = 0;
+  bool mono = false;
+  std::vector<uint32_t> pixels;  // pixel values, or 0/1 for mono
+};
+
+// What fills the pixels of a shape.
+struct Paint {
+  int mode = R2_COPYPEN;
+  uint32_t color = 0;  // surface pixel value of a solid source
+  std::shared_ptr<const Pattern> pattern;  // set for pattern brushes
+  uint32_t fore = 0, back = 0;  // surface pixel values of mono pattern bits 0 and 1
+  POINT origin{0, 0};  // surface pixel where pattern pixel (0, 0) lies
+};
+
+// The pixels a DC may touch, in surface coordinates.
+struct Clip {
+  Region region;
+  std::vector<RECT> rects;  // region's rectangles
+  RECT bounds{0, 0, 0, 0};
+};
+
+// Fills rect (surface coordinates) within clip.
+void fill_rect(const Surface& s, const Clip& clip, const RECT& rect, const Paint& paint);
+// Fills every pixel of shape (surface coordinates) within clip.
+void fill_region(const Surface& s, const Clip& clip, const Region& shape, const Paint& paint);
+// Records that rect (already within the surface) changed.
+void add_damage(const Surface& s, const RECT& rect);
+
+RECT intersect(const RECT& a, const RECT& b);
+bool is_empty(const RECT& r);
+
+}  // namespace w32::gdi

@@ -1,0 +1,182 @@
+// Lines, rectangles and ellipses: the pen strokes the outline and the brush
+// fills the inside, both through the DC's ROP2 mode, and no pixel is touched
+// twice by one call, so inverting modes undo themselves when drawn again.
+#include <algorithm>
+#include <vector>
+
+#include "gdi/dc.h"
+#include "gdi/pen_geometry.h"
+
+using namespace w32;
+using namespace w32::gdi;
+
+namespace {
+
+RECT normalised(RECT r) {
+  if (r.left > r.right) std::swap(r.left, r.right);
+  if (r.top > r.bottom) std::swap(r.top, r.bottom);
+  return r;
+}
+
+// The pen of a DC, or nullptr when it draws nothing.
+Pen* visible_pen(Dc& dc) {
+  Pen* pen = find_pen(dc.state.pen);
+  return pen && pen->style != PS_NULL ? pen : nullptr;
+}
+
+int pen_width(const Pen& pen) { return std::max(1, pen.width); }
+
+Paint pen_paint(Dc& dc, const Surface& s, const Pen& pen) {
+  Paint p;
+  p.mode = dc.state.rop2;
+  p.color = surface_color(s, pen.dc_pen ? dc.state.dc_pen_color : pen.color);
+  return p;
+}
+
+// Strokes the pixels of a one-pixel pen: dashes in the pen colour, gaps in the
+// background colour when the background mode is opaque.
+void stroke_thin(Dc& dc, const Surface& s, const Pen& pen, ThinLine& line) {
+  fill_region(s, dc.clip, line.on, pen_paint(dc, s, pen));
+  if (dc.state.bk_mode != OPAQUE || line.off.empty()) return;
+  line.off.subtract(line.on);
+  Paint gap;
+  gap.mode = dc.state.rop2;
+  gap.color = surface_color(s, dc.state.bk_color);
+  fill_region(s, dc.clip, line.off, gap);
+}
+
+// The outline of a path of surface points with the DC's pen.
+void stroke_path(Dc& dc, const Surface& s, const std::vector<POINT>& pts, bool closed) {
+  Pen* pen = visible_pen(dc);
+  if (!pen || pts.empty()) return;
+  if (pen_width(*pen) > 1) {
+    fill_region(s, dc.clip, wide_path(pts, closed, pen_width(*pen), dc.clip.bounds), pen_paint(dc, s, *pen));
+    return;
+  }
+  ThinLine line;
+  int step = 0;
+  size_t segments = closed ? pts.size() : pts.size() - 1;
+  for (size_t i = 0; i < segments; ++i)
+    thin_segment(pts[i], pts[(i + 1) % pts.size()], pen->style, &step, dc.clip.bounds, &line);
+  // A closed path around a single pixel still shows that pixel.
+  if (closed && line.on.empty() && line.off.empty())
+    line.on = Region(RECT{pts[0].x, pts[0].y, pts[0].x + 1, pts[0].y + 1});
+  stroke_thin(dc, s, *pen, line);
+}
+
+void fill_inside(Dc& dc, const Surface& s, const Region& area) {
+  Paint p;
+  if (brush_paint(dc, s, dc.state.brush, dc.state.rop2, &p)) fill_region(s, dc.clip, area, p);
+}
+
+// The centre lines of a pen of width w around rect r, and the part of r inside
+// the pen: a centred pen straddles the edges, PS_INSIDEFRAME stays within.
+struct Frame {
+  RECT centre;  // left/top/right/bottom centre-line pixels
+  RECT inside;  // what the brush fills
+};
+
+Frame frame_of(const RECT& r, const Pen* pen) {
+  if (!pen) return Frame{RECT{}, RECT{r.left, r.top, r.right - 1, r.bottom - 1}};
+  int w = pen_width(*pen);
+  RECT c{r.left, r.top, r.right - 1, r.bottom - 1};
+  if (pen->style == PS_INSIDEFRAME && w > 1) {
+    c = RECT{r.left + w / 2, r.top + w / 2, r.right - w + w / 2, r.bottom - w + w / 2};
+  }
+  RECT in{c.left - w / 2 + w, c.top - w / 2 + w, c.right - w / 2, c.bottom - w / 2};
+  return Frame{c, in};
+}
+
+bool ready(HDC hdc, Dc** dc, Surface* s) {
+  *dc = find_dc(hdc);
+  if (!*dc) return false;
+  *s = surface_of(**dc);
+  return true;
+}
+
+}  // namespace
+
+BOOL WINAPI MoveToEx(HDC hdc, int x, int y, LPPOINT lppt) {
+  Dc* dc = find_dc(hdc);
+  if (!dc) return FALSE;
+  if (lppt) *lppt = dc->state.position;
+  dc->state.position = POINT{x, y};
+  return TRUE;
+}
+
+BOOL WINAPI GetCurrentPositionEx(HDC hdc, LPPOINT lppt) {
+  Dc* dc = find_dc(hdc);
+  if (!dc || !lppt) return FALSE;
+  *lppt = dc->state.position;
+  return TRUE;
+}
+
+BOOL WINAPI LineTo(HDC hdc, int x, int y) {
+  Dc* dc;
+  Surface s;
+  if (!ready(hdc, &dc, &s)) return FALSE;
+  stroke_path(*dc, s, {to_surface(*dc, dc->state.position), to_surface(*dc, POINT{x, y})}, false);
+  dc->state.position = POINT{x, y};
+  return TRUE;
+}
+
+BOOL WINAPI Polyline(HDC hdc, const POINT* apt, int cpt) {
+  Dc* dc;
+  Surface s;
+  if (!ready(hdc, &dc, &s) || !apt || cpt < 2) return FALSE;
+  std::vector<POINT> pts;
+  pts.reserve(static_cast<size_t>(cpt));
+  for (int i = 0; i < cpt; ++i) pts.push_back(to_surface(*dc, apt[i]));
+  stroke_path(*dc, s, pts, false);
+  return TRUE;
+}
+
+namespace {
+
+// A box shape (Rectangle, Ellipse): its pen and where the pen runs; false when
+// the DC is invalid, *empty when there is nothing to draw.
+struct Box {
+  Dc* dc = nullptr;
+  Surface s;
+  Pen* pen = nullptr;
+  Frame frame;
+};
+
+bool box_of(HDC hdc, int left, int top, int right, int bottom, Box* box, bool* empty) {
+  if (!ready(hdc, &box->dc, &box->s)) return false;
+  RECT r = normalised(to_surface(*box->dc, RECT{left, top, right, bottom}));
+  *empty = is_empty(r);
+  box->pen = visible_pen(*box->dc);
+  box->frame = frame_of(r, box->pen);
+  return true;
+}
+
+}  // namespace
+
+BOOL WINAPI Rectangle(HDC hdc, int left, int top, int right, int bottom) {
+  Box b;
+  bool empty;
+  if (!box_of(hdc, left, top, right, bottom, &b, &empty)) return FALSE;
+  if (empty) return TRUE;
+  if (!is_empty(b.frame.inside)) fill_inside(*b.dc, b.s, Region(b.frame.inside));
+  const RECT& c = b.frame.centre;
+  stroke_path(*b.dc, b.s, {{c.left, c.top}, {c.right, c.top}, {c.right, c.bottom}, {c.left, c.bottom}}, true);
+  return TRUE;
+}
+
+BOOL WINAPI Ellipse(HDC hdc, int left, int top, int right, int bottom) {
+  Box b;
+  bool empty;
+  if (!box_of(hdc, left, top, right, bottom, &b, &empty)) return FALSE;
+  if (empty) return TRUE;
+  const RECT& within = b.dc->clip.bounds;
+  const RECT& in = b.frame.inside;
+  Region inside = ellipse_area(in, within);
+  fill_inside(*b.dc, b.s, inside);
+  if (!b.pen) return TRUE;
+  int w = pen_width(*b.pen);
+  Region outline = ellipse_area(RECT{in.left - w, in.top - w, in.right + w, in.bottom + w}, within);
+  outline.subtract(inside);
+  fill_region(b.s, b.dc->clip, outline, pen_paint(*b.dc, b.s, *b.pen));
+  return TRUE;
+}

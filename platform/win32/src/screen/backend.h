@@ -1,0 +1,23 @@
+// Where the framebuffer goes: nowhere (headless) or an SDL window.
+#pragma once
+
+#include <memory>
+
+#include "screen/framebuffer.h"
+#include "win32_host.h"
+
+namespace w32::screen {
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+  // Shows what fb.damage names and clears it; takes in what the person did.
+  virtual void pump(Framebuffer& fb) = 0;
+  virtual bool quit_requested() const { return false; }
+};
+
+std::unique_ptr<Backend> make_headless_backend();
+// nullptr when no window can be opened.
+std::unique_ptr<Backend> make_sdl_backend(const Win32HostBootOptions& options);
+
+}  // namespace w32::screen

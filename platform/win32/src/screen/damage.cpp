@@ -1,0 +1,75 @@
+#include "screen/damage.h"
+
+#include <algorithm>
+
+namespace w32 {
+namespace {
+
+long long area(const RECT& r) {
+  return static_cast<long long>(r.right - r.left) * static_cast<long long>(r.bottom - r.top);
+}
+bool contains(const RECT& outer, const RECT& inner) {
+  return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+         inner.bottom <= outer.bottom;
+}
+bool overlap(const RECT& a, const RECT& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+RECT unite(const RECT& a, const RECT& b) {
+  return RECT{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+              std::max(a.bottom, b.bottom)};
+}
+
+}  // namespace
+
+RECT Damage::bounds() const {
+  if (rects_.empty()) return RECT{0, 0, 0, 0};
+  RECT out = rects_.front();
+  for (const RECT& r : rects_) out = unite(out, r);
+  return out;
+}
+
+void Damage::add(const RECT& rect) {
+  if (rect.right <= rect.left || rect.bottom <= rect.top) return;
+  RECT r = rect;
+  for (size_t i = 0; i < rects_.size();) {
+    const RECT& e = rects_[i];
+    if (contains(e, r)) return;
+    RECT both = unite(e, r);
+    if (contains(r, e) || area(both) < area(e) + area(r)) {
+      r = both;
+      rects_.erase(rects_.begin() + static_cast<ptrdiff_t>(i));
+      i = 0;  // the grown rectangle may now swallow or touch earlier ones
+      continue;
+    }
+    ++i;
+  }
+  insert_disjoint(r);
+  if (rects_.size() > kMaxRects) {
+    RECT all = bounds();
+    rects_.assign(1, all);
+  }
+}
+
+// Adds the parts of rect that no pending rectangle covers.
+void Damage::insert_disjoint(const RECT& rect) {
+  std::vector<RECT> pieces{rect};
+  for (const RECT& e : rects_) {
+    std::vector<RECT> next;
+    for (const RECT& p : pieces) {
+      if (!overlap(p, e)) {
+        next.push_back(p);
+        continue;
+      }
+      if (p.top < e.top) next.push_back(RECT{p.left, p.top, p.right, e.top});
+      if (p.bottom > e.bottom) next.push_back(RECT{p.left, e.bottom, p.right, p.bottom});
+      LONG top = std::max(p.top, e.top), bottom = std::min(p.bottom, e.bottom);
+      if (p.left < e.left) next.push_back(RECT{p.left, top, e.left, bottom});
+      if (p.right > e.right) next.push_back(RECT{e.right, top, p.right, bottom});
+    }
+    pieces.swap(next);
+  }
+  rects_.insert(rects_.end(), pieces.begin(), pieces.end());
+}
+
+}  // namespace w32

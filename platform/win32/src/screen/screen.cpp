@@ -1,0 +1,74 @@
+// The booted screen: its framebuffer, its backend, and the host functions
+// that read, save and pump it.
+#include <algorithm>
+
+#include "common/platform.h"
+#include "gdi/surface.h"
+#include "gdi/sys_colors.h"
+#include "screen/backend.h"
+#include "screen/png_writer.h"
+
+namespace w32 {
+namespace {
+
+Framebuffer the_framebuffer;
+std::unique_ptr<screen::Backend> backend;
+bool quit_requested = false;
+bool pumping = false;
+
+}  // namespace
+
+Framebuffer& framebuffer() { return the_framebuffer; }
+
+namespace screen {
+
+bool start(const Win32HostBootOptions& options) {
+  backend = options.backend == WIN32_HOST_SDL ? make_sdl_backend(options) : make_headless_backend();
+  if (!backend) return false;
+  quit_requested = false;
+  Framebuffer& fb = the_framebuffer;
+  fb.width = options.width;
+  fb.height = options.height;
+  // Nothing covers the desktop yet.
+  fb.pixels.assign(static_cast<size_t>(fb.width) * static_cast<size_t>(fb.height),
+                   gdi::pixel_of(gdi::sys_color(COLOR_BACKGROUND)));
+  fb.damage.clear();
+  fb.damage.add(fb.bounds());
+  return true;
+}
+
+void stop() {
+  backend.reset();
+  the_framebuffer = Framebuffer{};
+}
+
+}  // namespace screen
+}  // namespace w32
+
+const DWORD* Win32HostScreenPixels(int* width, int* height) {
+  w32::ensure_booted();
+  w32::Framebuffer& fb = w32::framebuffer();
+  if (width) *width = fb.width;
+  if (height) *height = fb.height;
+  return fb.pixels.data();
+}
+
+BOOL Win32HostSaveScreenPng(const char* path) {
+  w32::ensure_booted();
+  return path && w32::screen::write_png(path, w32::framebuffer()) ? TRUE : FALSE;
+}
+
+void Win32HostPump(void) {
+  w32::ensure_booted();
+  // The backend feeds input through SendInput, which may pump again.
+  if (!w32::backend || w32::pumping) return;
+  w32::pumping = true;
+  w32::backend->pump(w32::framebuffer());
+  if (w32::backend->quit_requested() && !w32::quit_requested) {
+    w32::quit_requested = true;
+    PostQuitMessage(0);
+  }
+  w32::pumping = false;
+}
+
+BOOL Win32HostQuitRequested(void) { return w32::quit_requested ? TRUE : FALSE; }

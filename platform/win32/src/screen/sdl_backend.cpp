@@ -1,0 +1,190 @@
+// The framebuffer in a real window. Presents only the damaged rectangles,
+// turns SDL's mouse and keyboard into SendInput, and shows the cursor that
+// SetCursor chose.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+
+#include "screen/backend.h"
+#include "screen/sdl_keys.h"
+#include "user/cursor.h"
+
+namespace w32::screen {
+namespace {
+
+SDL_SystemCursor sdl_cursor_for(int id) {
+  switch (id) {
+    case 32513: return SDL_SYSTEM_CURSOR_IBEAM;
+    case 32514: return SDL_SYSTEM_CURSOR_WAIT;
+    case 32515: return SDL_SYSTEM_CURSOR_CROSSHAIR;
+    case 32642: return SDL_SYSTEM_CURSOR_SIZENWSE;
+    case 32643: return SDL_SYSTEM_CURSOR_SIZENESW;
+    case 32644: return SDL_SYSTEM_CURSOR_SIZEWE;
+    case 32645: return SDL_SYSTEM_CURSOR_SIZENS;
+    case 32646: return SDL_SYSTEM_CURSOR_SIZEALL;
+    case 32648: return SDL_SYSTEM_CURSOR_NO;
+    case 32649: return SDL_SYSTEM_CURSOR_HAND;
+    case 32650: return SDL_SYSTEM_CURSOR_WAITARROW;
+    default: return SDL_SYSTEM_CURSOR_ARROW;
+  }
+}
+
+class SdlBackend : public Backend {
+ public:
+  explicit SdlBackend(const Win32HostBootOptions& o) : width_(o.width), height_(o.height), scale_(o.scale) {}
+
+  ~SdlBackend() override {
+    for (auto& [id, cursor] : cursors_) SDL_FreeCursor(cursor);
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+
+  bool open() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      std::fprintf(stderr, "win32: SDL: %s\n", SDL_GetError());
+      return false;
+    }
+    window_ = SDL_CreateWindow("Brisquel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_ * scale_,
+                               height_ * scale_, 0);
+    if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (renderer_)
+      texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width_, height_);
+    if (!texture_) {
+      std::fprintf(stderr, "win32: SDL: %s\n", SDL_GetError());
+      return false;
+    }
+    SDL_StartTextInput();
+    return true;
+  }
+
+  void pump(Framebuffer& fb) override {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) handle(e);
+    show_cursor();
+    if (fb.damage.empty()) return;
+    for (const RECT& r : fb.damage.rects()) {
+      SDL_Rect rect{r.left, r.top, r.right - r.left, r.bottom - r.top};
+      SDL_UpdateTexture(texture_, &rect, fb.row(r.top) + r.left, fb.width * 4);
+    }
+    fb.damage.clear();
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+  }
+
+  bool quit_requested() const override { return quit_; }
+
+ private:
+  void handle(const SDL_Event& e) {
+    switch (e.type) {
+      case SDL_QUIT: quit_ = true; break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) quit_ = true;
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+          SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+          SDL_RenderPresent(renderer_);
+        }
+        break;
+      case SDL_MOUSEMOTION: mouse(e.motion.x, e.motion.y, MOUSEEVENTF_MOVE, 0); break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP: button(e.button); break;
+      case SDL_MOUSEWHEEL: {
+        int x = 0, y = 0;
+        SDL_GetMouseState(&x, &y);
+        mouse(x, y, MOUSEEVENTF_WHEEL, static_cast<DWORD>(e.wheel.y * 120));
+        break;
+      }
+      case SDL_KEYDOWN:
+      case SDL_KEYUP: key(e.key); break;
+      case SDL_TEXTINPUT: text(e.text.text); break;
+      default: break;
+    }
+  }
+
+  // Absolute positions are normalised to 0..65535 over the screen, at the
+  // centre of the pixel so any rounding of the way back lands on it.
+  void mouse(int wx, int wy, DWORD flags, DWORD data) {
+    long long x = std::clamp(wx / scale_, 0, width_ - 1), y = std::clamp(wy / scale_, 0, height_ - 1);
+    INPUT in{};
+    in.type = INPUT_MOUSE;
+    in.mi.dx = static_cast<LONG>((x * 65536 + 32768) / width_);
+    in.mi.dy = static_cast<LONG>((y * 65536 + 32768) / height_);
+    in.mi.dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    in.mi.mouseData = data;
+    SendInput(1, &in, sizeof(INPUT));
+  }
+
+  void button(const SDL_MouseButtonEvent& b) {
+    bool down = b.type == SDL_MOUSEBUTTONDOWN;
+    DWORD flags = 0;
+    switch (b.button) {
+      case SDL_BUTTON_LEFT: flags = down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP; break;
+      case SDL_BUTTON_RIGHT: flags = down ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_RIGHTUP; break;
+      case SDL_BUTTON_MIDDLE: flags = down ? MOUSEEVENTF_MIDDLEDOWN : MOUSEEVENTF_MIDDLEUP; break;
+      default: return;
+    }
+    mouse(b.x, b.y, flags, 0);
+  }
+
+  // Keys that type text arrive as SDL_TEXTINPUT and go in as characters;
+  // every other key (and any key with Ctrl or Alt) goes in as its virtual key.
+  void key(const SDL_KeyboardEvent& k) {
+    bool typed = k.keysym.sym >= 0x20 && k.keysym.sym < 0x7F && !(k.keysym.mod & (KMOD_CTRL | KMOD_ALT));
+    WORD vk = virtual_key_of(k.keysym.sym);
+    if (typed || !vk) return;
+    INPUT in{};
+    in.type = INPUT_KEYBOARD;
+    in.ki.wVk = vk;
+    in.ki.wScan = static_cast<WORD>(k.keysym.scancode);
+    in.ki.dwFlags = k.type == SDL_KEYUP ? KEYEVENTF_KEYUP : 0;
+    SendInput(1, &in, sizeof(INPUT));
+  }
+
+  void text(const char* utf8) {
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(utf8); *p;) {
+      uint32_t cp = *p++;
+      int extra = cp >= 0xF0 ? 3 : cp >= 0xE0 ? 2 : cp >= 0xC0 ? 1 : 0;
+      cp &= extra ? (0x3F >> extra) : 0x7F;
+      for (; extra > 0 && (*p & 0xC0) == 0x80; --extra) cp = (cp << 6) | (*p++ & 0x3F);
+      if (cp > 0xFFFF) continue;
+      INPUT in[2]{};
+      for (int i = 0; i < 2; ++i) {
+        in[i].type = INPUT_KEYBOARD;
+        in[i].ki.wScan = static_cast<WORD>(cp);
+        in[i].ki.dwFlags = KEYEVENTF_UNICODE | (i ? KEYEVENTF_KEYUP : 0);
+      }
+      SendInput(2, in, sizeof(INPUT));
+    }
+  }
+
+  void show_cursor() {
+    int id = system_cursor_id(current_cursor());
+    if (id == shown_cursor_) return;
+    shown_cursor_ = id;
+    SDL_SystemCursor which = sdl_cursor_for(id);
+    SDL_Cursor*& cursor = cursors_[which];
+    if (!cursor) cursor = SDL_CreateSystemCursor(which);
+    if (cursor) SDL_SetCursor(cursor);
+  }
+
+  int width_, height_, scale_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  std::map<SDL_SystemCursor, SDL_Cursor*> cursors_;
+  int shown_cursor_ = -1;
+  bool quit_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> make_sdl_backend(const Win32HostBootOptions& options) {
+  auto backend = std::make_unique<SdlBackend>(options);
+  if (!backend->open()) return nullptr;
+  return backend;
+}
+
+}  // namespace w32::screen
