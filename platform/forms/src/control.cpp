@@ -8,6 +8,7 @@
 #include "forms/twips.h"
 #include "handle_value.h"
 #include "mouse_input.h"
+#include "placement_properties.h"
 #include "value_convert.h"
 #include "window_binding.h"
 #include "window_text.h"
@@ -229,20 +230,11 @@ void Control::refresh() {
 }
 
 bool Control::read_property(std::string_view name, Value& out) const {
+  if (detail::read_placement_property(*this, name, out)) return true;
   if (same_name(name, "hwnd")) {
     if (windowless_) return false;
     if (!hwnd_) throw PropertyError(describe() + " has no window");
     out = detail::handle_value(hwnd_);
-  } else if (same_name(name, "Left")) {
-    out = left();
-  } else if (same_name(name, "Top")) {
-    out = top();
-  } else if (same_name(name, "Width")) {
-    out = width();
-  } else if (same_name(name, "Height")) {
-    out = height();
-  } else if (same_name(name, "Visible")) {
-    out = visible();
   } else if (same_name(name, "Enabled")) {
     out = enabled();
   } else if (same_name(name, "Index")) {
@@ -257,12 +249,8 @@ bool Control::read_property(std::string_view name, Value& out) const {
 }
 
 bool Control::write_property(std::string_view name, const Value& value) {
-  if (same_name(name, "Left")) set_left(detail::value_as_int(value, name));
-  else if (same_name(name, "Top")) set_top(detail::value_as_int(value, name));
-  else if (same_name(name, "Width")) set_width(detail::value_as_int(value, name));
-  else if (same_name(name, "Height")) set_height(detail::value_as_int(value, name));
-  else if (same_name(name, "Visible")) set_visible(detail::value_as_bool(value, name));
-  else if (same_name(name, "Enabled")) set_enabled(detail::value_as_bool(value, name));
+  if (detail::write_placement_property(*this, name, value)) return true;
+  if (same_name(name, "Enabled")) set_enabled(detail::value_as_bool(value, name));
   else if (text_property() && same_name(name, text_property())) set_text(detail::value_as_string(value, name));
   else return Object::write_property(name, value);
   return true;

@@ -6,6 +6,7 @@
 #include "forms/twips.h"
 #include "handle_value.h"
 #include "mouse_input.h"
+#include "placement_properties.h"
 #include "value_convert.h"
 #include "window_binding.h"
 #include "window_class.h"
@@ -177,7 +178,17 @@ void Form::move(int left, std::optional<int> top, std::optional<int> width, std:
   if (hwnd_) set_client_rect(screen_pixels(spec_.left, spec_.top, spec_.width, spec_.height));
 }
 
+void Form::set_left(int twips) { move(twips); }
+void Form::set_top(int twips) { move(left(), twips); }
+void Form::set_width(int twips) { move(left(), top(), twips); }
+void Form::set_height(int twips) { move(left(), top(), width(), twips); }
+
 bool Form::visible() const { return hwnd_ && IsWindowVisible(hwnd_); }
+
+void Form::set_visible(bool visible) {
+  if (visible) show();
+  else hide();
+}
 
 bool Form::read_property(std::string_view name, Value& out) const {
   if (same_name(name, "hwnd")) {
@@ -185,39 +196,19 @@ bool Form::read_property(std::string_view name, Value& out) const {
     out = detail::handle_value(hwnd_);
   } else if (same_name(name, "Caption")) {
     out = caption();
-  } else if (same_name(name, "Left")) {
-    out = left();
-  } else if (same_name(name, "Top")) {
-    out = top();
-  } else if (same_name(name, "Width")) {
-    out = width();
-  } else if (same_name(name, "Height")) {
-    out = height();
-  } else if (same_name(name, "Visible")) {
-    out = visible();
   } else {
-    return read_colour_property(name, out) || Object::read_property(name, out);
+    return detail::read_placement_property(*this, name, out) || read_colour_property(name, out) ||
+           Object::read_property(name, out);
   }
   return true;
 }
 
 bool Form::write_property(std::string_view name, const Value& value) {
-  if (same_name(name, "Caption")) {
-    set_caption(detail::value_as_string(value, name));
-  } else if (same_name(name, "Left")) {
-    move(detail::value_as_int(value, name));
-  } else if (same_name(name, "Top")) {
-    move(left(), detail::value_as_int(value, name));
-  } else if (same_name(name, "Width")) {
-    move(left(), top(), detail::value_as_int(value, name));
-  } else if (same_name(name, "Height")) {
-    move(left(), top(), width(), detail::value_as_int(value, name));
-  } else if (same_name(name, "Visible")) {
-    if (detail::value_as_bool(value, name)) show();
-    else hide();
-  } else {
-    return write_colour_property(name, value) || Object::write_property(name, value);
+  if (!same_name(name, "Caption")) {
+    return detail::write_placement_property(*this, name, value) || write_colour_property(name, value) ||
+           Object::write_property(name, value);
   }
+  set_caption(detail::value_as_string(value, name));
   return true;
 }
 

@@ -89,9 +89,15 @@ class Form : public Object, public Container {
   int top() const;
   int width() const;
   int height() const;
+  void set_left(int twips);
+  void set_top(int twips);
+  void set_width(int twips);
+  void set_height(int twips);
   void move(int left, std::optional<int> top = std::nullopt, std::optional<int> width = std::nullopt,
             std::optional<int> height = std::nullopt);
   bool visible() const;
+  // Visible = true shows (loading if needed), false hides.
+  void set_visible(bool visible);
 
   Controls& controls() { return controls_; }
   const Controls& controls() const { return controls_; }
