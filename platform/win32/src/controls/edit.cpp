@@ -4,17 +4,17 @@
 #include <cstring>
 
 #include "controls/class_procs.h"
+#include "controls/window_scroll_bars.h"
 
 namespace w32::controls {
 namespace {
 
 constexpr int kMargin = 1;
-constexpr UINT_PTR kStripTimer = 1;
 constexpr int kWheelLines = 3;
 
 }  // namespace
 
-Edit::Edit(HWND window) : Control(window), strip(window, nullptr, true, kStripTimer) {}
+Edit::Edit(HWND window) : Control(window), wants_scroll_bar(has_style(window, WS_VSCROLL)) {}
 
 RECT Edit::format_rect() const {
   RECT r;
@@ -82,16 +82,15 @@ void Edit::relayout() {
   RECT r = format_rect();
   layout.build(shown, widths, multiline(), wraps() ? std::max(1, static_cast<int>(r.right - r.left)) : 0);
   first_line = std::min(first_line, layout.line_count() - 1);
-  update_strip();
+  update_scroll_bar();
 }
 
-void Edit::update_strip() {
-  if (!has_strip()) return;
-  strip.set_rect(ScrollBar::vertical_strip(hwnd));
-  SCROLLINFO info{sizeof info, SIF_RANGE | SIF_PAGE | SIF_POS, 0, static_cast<int>(layout.line_count()) - 1,
-                  static_cast<UINT>(visible_lines()), static_cast<int>(first_line), 0};
-  strip.set_info(info);
-  strip.paint_in_frame();
+// A multi-line control keeps its bar, disabled while everything shows.
+void Edit::update_scroll_bar() {
+  if (!has_scroll_bar()) return;
+  SCROLLINFO info{sizeof info, SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL, 0,
+                  static_cast<int>(layout.line_count()) - 1, static_cast<UINT>(visible_lines()), static_cast<int>(first_line), 0};
+  SetScrollInfo(hwnd, SB_VERT, &info, TRUE);
 }
 
 // Brings the caret into view: whole lines vertically, and a third of the
@@ -110,14 +109,14 @@ void Edit::scroll_to_caret() {
     if (x < x_offset) x_offset = std::max(0, x - width / 3);
     if (x >= x_offset + width) x_offset = x - width + width / 3;
   }
-  update_strip();
+  update_scroll_bar();
 }
 
 void Edit::scroll_lines(int delta) {
   int line = std::clamp(static_cast<int>(first_line) + delta, 0, last_top());
   if (static_cast<size_t>(line) == first_line) return;
   first_line = static_cast<size_t>(line);
-  update_strip();
+  update_scroll_bar();
   invalidate();
 }
 
@@ -208,36 +207,32 @@ LRESULT Edit::handle(UINT message, WPARAM wparam, LPARAM lparam) {
     }
     case WM_NCLBUTTONDOWN:
     case WM_NCLBUTTONDBLCLK:
-      if (has_strip() && strip.route(message, wparam, lparam)) {
+      if (route_to_window_scroll_bars(hwnd, message, wparam, lparam)) {
         if (GetFocus() != hwnd) SetFocus(hwnd);
         return 0;
       }
       break;
-    case WM_NCPAINT:
-      DefWindowProcA(hwnd, message, wparam, lparam);
-      if (has_strip()) strip.paint_in_frame();
-      return 0;
     case WM_LBUTTONDBLCLK:
       buffer.select_word(pos_from_point(point_from_lparam(lparam)));
       invalidate();
       return 0;
     case WM_MOUSEMOVE:
-      if (strip.route(message, wparam, lparam) || !selecting) return 0;
+      if (route_to_window_scroll_bars(hwnd, message, wparam, lparam) || !selecting) return 0;
       buffer.move_caret(pos_from_point(point_from_lparam(lparam)), true);
       scroll_to_caret();
       invalidate();
       return 0;
     case WM_LBUTTONUP:
-      if (strip.route(message, wparam, lparam)) return 0;
+      if (route_to_window_scroll_bars(hwnd, message, wparam, lparam)) return 0;
       selecting = false;
       if (GetCapture() == hwnd) ReleaseCapture();
       return 0;
     case WM_CAPTURECHANGED:
       selecting = false;
-      strip.route(message, wparam, lparam);
+      route_to_window_scroll_bars(hwnd, message, wparam, lparam);
       return 0;
     case WM_TIMER:
-      if (strip.route(message, wparam, lparam)) return 0;
+      if (route_to_window_scroll_bars(hwnd, message, wparam, lparam)) return 0;
       break;
     case WM_VSCROLL:
       if (multiline()) vscroll(LOWORD(wparam), HIWORD(wparam));

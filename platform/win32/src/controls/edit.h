@@ -7,7 +7,6 @@
 #include "controls/control_window.h"
 #include "controls/edit_buffer.h"
 #include "controls/edit_layout.h"
-#include "controls/scroll_bar.h"
 
 namespace w32::controls {
 
@@ -19,7 +18,7 @@ struct Edit : Control {
   bool multiline() const { return has_style(hwnd, ES_MULTILINE); }
   bool read_only() const { return has_style(hwnd, ES_READONLY); }
   bool wraps() const { return multiline() && !has_style(hwnd, ES_AUTOHSCROLL); }
-  bool has_strip() const { return multiline() && has_style(hwnd, WS_VSCROLL); }
+  bool has_scroll_bar() const { return wants_scroll_bar && multiline(); }
 
   // Geometry: the rectangle text is laid out in, and positions on screen.
   RECT format_rect() const;
@@ -32,7 +31,7 @@ struct Edit : Control {
   void measure_font();
   void relayout();
   void scroll_to_caret();
-  void update_strip();
+  void update_scroll_bar();
   void changed();  // after the user's edit: redraw, EN_UPDATE, EN_CHANGE
 
   // Editing as the user does it.
@@ -59,7 +58,7 @@ struct Edit : Control {
   bool focused = false;
   bool selecting = false;  // the mouse drags a selection
   bool modified = false;
-  ScrollBar strip;
+  bool wants_scroll_bar;  // created with WS_VSCROLL
 };
 
 }  // namespace w32::controls

@@ -3,17 +3,16 @@
 #include <algorithm>
 
 #include "controls/class_procs.h"
+#include "controls/window_scroll_bars.h"
 
 namespace w32::controls {
 namespace {
 
-constexpr UINT_PTR kStripTimer = 1;
 constexpr int kWheelLines = 3;
 
 }  // namespace
 
-ListBox::ListBox(HWND window)
-    : Control(window), wants_strip(has_style(window, WS_VSCROLL)), strip(window, nullptr, true, kStripTimer) {}
+ListBox::ListBox(HWND window) : Control(window), wants_scroll_bar(has_style(window, WS_VSCROLL)) {}
 
 int ListBox::full_rows() const {
   RECT client;
@@ -27,16 +26,6 @@ RECT ListBox::items_rect() const {
   return r;
 }
 
-// The frame code gives WS_VSCROLL its strip, so a style change and a frame
-// recalculation show or hide the bar.
-void ListBox::show_strip(bool show) {
-  if (show == strip_shown()) return;
-  DWORD style = static_cast<DWORD>(GetWindowLongA(hwnd, GWL_STYLE));
-  style = show ? style | WS_VSCROLL : style & ~static_cast<DWORD>(WS_VSCROLL);
-  SetWindowLongA(hwnd, GWL_STYLE, static_cast<LONG>(style));
-  SetWindowPos(hwnd, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
-  invalidate();
-}
 
 int ListBox::item_at(POINT point) const {
   int dy = point.y - items_rect().top;
@@ -74,21 +63,19 @@ void ListBox::keep_integral_height() {
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void ListBox::update_strip() {
+void ListBox::update_scroll_bar() {
   top = std::clamp(top, 0, std::max(0, count() - full_rows()));
-  if (!wants_strip) return;
-  show_strip(count() > full_rows() || has_style(hwnd, LBS_DISABLENOSCROLL));
-  strip.set_rect(ScrollBar::vertical_strip(hwnd));
-  SCROLLINFO info{sizeof info, SIF_RANGE | SIF_PAGE | SIF_POS, 0, std::max(0, count() - 1),
+  if (!wants_scroll_bar) return;
+  UINT keep = has_style(hwnd, LBS_DISABLENOSCROLL) ? SIF_DISABLENOSCROLL : 0;
+  SCROLLINFO info{sizeof info, SIF_RANGE | SIF_PAGE | SIF_POS | keep, 0, std::max(0, count() - 1),
                   static_cast<UINT>(full_rows()), top, 0};
-  strip.set_info(info);
-  if (strip_shown()) strip.paint_in_frame();
+  SetScrollInfo(hwnd, SB_VERT, &info, TRUE);
 }
 
 void ListBox::set_top(int index) {
   int old = top;
   top = index;
-  update_strip();
+  update_scroll_bar();
   if (top != old) invalidate();
 }
 
@@ -142,18 +129,18 @@ LRESULT ListBox::handle(UINT message, WPARAM wparam, LPARAM lparam) {
       break;
     case WM_CREATE:
       keep_integral_height();
-      update_strip();
+      update_scroll_bar();
       return 0;
     case WM_SIZE:
       keep_integral_height();
-      update_strip();
+      update_scroll_bar();
       invalidate();
       return 0;
     case WM_SETFONT:
       font = reinterpret_cast<HFONT>(wparam);
       measure_font();
       keep_integral_height();
-      update_strip();
+      update_scroll_bar();
       if (LOWORD(lparam)) invalidate();
       return 0;
     case WM_SETFOCUS:
@@ -175,30 +162,26 @@ LRESULT ListBox::handle(UINT message, WPARAM wparam, LPARAM lparam) {
     }
     case WM_NCLBUTTONDOWN:
     case WM_NCLBUTTONDBLCLK:
-      if (strip_shown() && strip.route(message, wparam, lparam)) {
+      if (route_to_window_scroll_bars(hwnd, message, wparam, lparam)) {
         if (GetFocus() != hwnd) SetFocus(hwnd);
         return 0;
       }
       break;
-    case WM_NCPAINT:
-      DefWindowProcA(hwnd, message, wparam, lparam);
-      if (strip_shown()) strip.paint_in_frame();
-      return 0;
     case WM_MOUSEMOVE:
-      if (strip.route(message, wparam, lparam) || !tracking_mouse || items.empty()) return 0;
+      if (route_to_window_scroll_bars(hwnd, message, wparam, lparam) || !tracking_mouse || items.empty()) return 0;
       select_by_user(std::clamp(item_at(point_from_lparam(lparam)), 0, count() - 1));
       return 0;
     case WM_LBUTTONUP:
-      if (strip.route(message, wparam, lparam)) return 0;
+      if (route_to_window_scroll_bars(hwnd, message, wparam, lparam)) return 0;
       tracking_mouse = false;
       if (GetCapture() == hwnd) ReleaseCapture();
       return 0;
     case WM_CAPTURECHANGED:
       tracking_mouse = false;
-      strip.route(message, wparam, lparam);
+      route_to_window_scroll_bars(hwnd, message, wparam, lparam);
       return 0;
     case WM_TIMER:
-      if (strip.route(message, wparam, lparam)) return 0;
+      if (route_to_window_scroll_bars(hwnd, message, wparam, lparam)) return 0;
       break;
     case WM_VSCROLL:
       set_top(scrolled_position(LOWORD(wparam), HIWORD(wparam), top, std::max(1, full_rows() - 1),

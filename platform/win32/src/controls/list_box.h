@@ -1,13 +1,12 @@
 // The LISTBOX class: a single-selection list of strings. Created with
 // WS_VSCROLL, it shows its vertical scroll bar only while the items overflow
-// (always with LBS_DISABLENOSCROLL), taking WS_VSCROLL off its style meanwhile.
+// (always with LBS_DISABLENOSCROLL).
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "controls/control_window.h"
-#include "controls/scroll_bar.h"
 
 namespace w32::controls {
 
@@ -26,15 +25,13 @@ struct ListBox : Control {
   bool notifies() const { return has_style(hwnd, LBS_NOTIFY); }
 
   int full_rows() const;  // items that fit whole
-  bool strip_shown() const { return has_style(hwnd, WS_VSCROLL); }
-  void show_strip(bool show);
   RECT items_rect() const;
   int item_at(POINT point) const;  // may be out of range
   RECT item_rect(int index) const;
 
   void measure_font();
   void keep_integral_height();
-  void update_strip();
+  void update_scroll_bar();
   void set_top(int index);
   void scroll_into_view(int index);
   // Selects by the user's hand: LBN_SELCHANGE when the selection changes.
@@ -54,8 +51,7 @@ struct ListBox : Control {
   int item_height = 16;
   bool focused = false;
   bool tracking_mouse = false;
-  bool wants_strip;
-  ScrollBar strip;
+  bool wants_scroll_bar;  // created with WS_VSCROLL
 };
 
 }  // namespace w32::controls

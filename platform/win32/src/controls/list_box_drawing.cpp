@@ -1,5 +1,5 @@
 // Painting a list box: the parent's colours, the selected item in highlight
-// colours, the focus rectangle on the caret item, and the scroll bar strip.
+// colours, the focus rectangle on the caret item.
 #include <algorithm>
 
 #include "controls/list_box.h"

@@ -26,7 +26,7 @@ int ListBox::insert(int index, const char* text) {
   items.insert(items.begin() + index, Item{text ? text : "", 0});
   if (selection >= index) ++selection;
   if (caret >= index && count() > 1) ++caret;
-  update_strip();
+  update_scroll_bar();
   invalidate();
   return index;
 }
@@ -68,14 +68,14 @@ LRESULT ListBox::list_message(UINT message, WPARAM wparam, LPARAM lparam) {
         --selection;
       }
       if (caret >= index && caret > 0) --caret;
-      update_strip();
+      update_scroll_bar();
       invalidate();
       return count();
     case LB_RESETCONTENT:
       items.clear();
       selection = -1;
       caret = top = 0;
-      update_strip();
+      update_scroll_bar();
       invalidate();
       return 0;
     case LB_GETCOUNT:
@@ -118,7 +118,7 @@ LRESULT ListBox::list_message(UINT message, WPARAM wparam, LPARAM lparam) {
       if (lparam <= 0 || lparam > 255) return LB_ERR;
       item_height = static_cast<int>(lparam);
       keep_integral_height();
-      update_strip();
+      update_scroll_bar();
       invalidate();
       return LB_OKAY;
     case LB_GETITEMDATA:

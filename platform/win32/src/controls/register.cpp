@@ -2,6 +2,7 @@
 
 #include "controls/class_procs.h"
 #include "controls/control_window.h"
+#include "controls/window_scroll_bars.h"
 
 namespace w32::controls {
 namespace {
@@ -19,6 +20,7 @@ void register_class(const char* name, WNDPROC proc, UINT style, LPCSTR cursor) {
 }  // namespace
 
 void register_classes() {
+  forget_window_scroll_bars();
   register_class("BUTTON", button_proc, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, IDC_ARROW);
   register_class("EDIT", edit_proc, CS_DBLCLKS, IDC_IBEAM);
   register_class("STATIC", static_proc, CS_DBLCLKS, IDC_ARROW);

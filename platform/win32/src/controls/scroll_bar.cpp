@@ -131,6 +131,12 @@ RECT ScrollBar::vertical_strip(HWND window) {
   return RECT{client.right, client.top, client.right + GetSystemMetrics(SM_CXVSCROLL), client.bottom};
 }
 
+RECT ScrollBar::horizontal_strip(HWND window) {
+  RECT client;
+  GetClientRect(window, &client);
+  return RECT{client.left, client.bottom, client.right, client.bottom + GetSystemMetrics(SM_CYHSCROLL)};
+}
+
 void ScrollBar::step() {
   switch (pressed_) {
     case ScrollPart::line_up: send(SB_LINEUP, 0); break;

@@ -1,8 +1,7 @@
 // A scroll bar at a rectangle of some window: its range and position, its
 // layout (arrows, page areas, thumb), painting and mouse tracking. The
-// SCROLLBAR class holds one filling its client area; a list box or a
-// multi-line edit holds one as its own WS_VSCROLL bar, in the strip of the
-// non-client area right of its client area.
+// SCROLLBAR class holds one filling its client area; every window can have
+// two of its own in its frame (window_scroll_bars.h).
 #pragma once
 
 #include "windows.h"
@@ -20,8 +19,9 @@ class ScrollBar {
   // The rectangle in client coordinates of the window holding the bar (for a
   // window's own bar that lies outside its client area).
   void set_rect(const RECT& rect) { rect_ = rect; }
-  // A window's own vertical bar: the strip right of its client area.
+  // A window's own bars: the strips right of and below its client area.
   static RECT vertical_strip(HWND window);
+  static RECT horizontal_strip(HWND window);
   const RECT& rect() const { return rect_; }
   bool vertical() const { return vertical_; }
 

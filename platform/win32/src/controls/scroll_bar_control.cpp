@@ -1,8 +1,10 @@
 // The SCROLLBAR class: a ScrollBar filling the client area, reporting to the
-// parent, and the scroll bar functions on SB_CTL.
+// parent; and the scroll bar functions, for scroll bar controls and for the
+// bars of any window.
 #include "controls/class_procs.h"
 #include "controls/control_window.h"
 #include "controls/scroll_bar.h"
+#include "controls/window_scroll_bars.h"
 
 namespace w32::controls {
 namespace {
@@ -109,36 +111,62 @@ LRESULT CALLBACK scroll_bar_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM 
 
 }  // namespace w32::controls
 
-// Only scroll bar controls (SB_CTL) have their own bars; a list box or an
-// edit control keeps the bar of its WS_VSCROLL strip to itself.
+// SB_CTL goes to the scroll bar control itself; SB_VERT and SB_HORZ are the
+// window's own bars.
 int WINAPI SetScrollInfo(HWND hwnd, int nBar, LPCSCROLLINFO lpsi, BOOL redraw) {
-  if (nBar != SB_CTL || !lpsi) return 0;
-  return static_cast<int>(SendMessageA(hwnd, SBM_SETSCROLLINFO, redraw, reinterpret_cast<LPARAM>(lpsi)));
+  if (!lpsi) return 0;
+  if (nBar == SB_CTL) return static_cast<int>(SendMessageA(hwnd, SBM_SETSCROLLINFO, redraw, reinterpret_cast<LPARAM>(lpsi)));
+  return w32::controls::set_window_scroll_info(hwnd, nBar, *lpsi, redraw);
 }
 
 BOOL WINAPI GetScrollInfo(HWND hwnd, int nBar, LPSCROLLINFO lpsi) {
-  if (nBar != SB_CTL || !lpsi) return FALSE;
-  return static_cast<BOOL>(SendMessageA(hwnd, SBM_GETSCROLLINFO, 0, reinterpret_cast<LPARAM>(lpsi)));
+  if (!lpsi) return FALSE;
+  if (nBar == SB_CTL) return static_cast<BOOL>(SendMessageA(hwnd, SBM_GETSCROLLINFO, 0, reinterpret_cast<LPARAM>(lpsi)));
+  w32::controls::ScrollBar* bar = w32::controls::window_scroll_bar(hwnd, nBar);
+  if (!bar) return FALSE;
+  bar->get_info(lpsi);
+  return TRUE;
 }
 
 int WINAPI SetScrollPos(HWND hWnd, int nBar, int nPos, BOOL bRedraw) {
-  if (nBar != SB_CTL) return 0;
-  return static_cast<int>(SendMessageA(hWnd, SBM_SETPOS, static_cast<WPARAM>(nPos), bRedraw));
+  if (nBar == SB_CTL) return static_cast<int>(SendMessageA(hWnd, SBM_SETPOS, static_cast<WPARAM>(nPos), bRedraw));
+  int old = GetScrollPos(hWnd, nBar);
+  SCROLLINFO info{sizeof info, SIF_POS, 0, 0, 0, nPos, 0};
+  w32::controls::set_window_scroll_info(hWnd, nBar, info, bRedraw);
+  return old;
 }
 
 int WINAPI GetScrollPos(HWND hWnd, int nBar) {
-  if (nBar != SB_CTL) return 0;
-  return static_cast<int>(SendMessageA(hWnd, SBM_GETPOS, 0, 0));
+  if (nBar == SB_CTL) return static_cast<int>(SendMessageA(hWnd, SBM_GETPOS, 0, 0));
+  w32::controls::ScrollBar* bar = w32::controls::window_scroll_bar(hWnd, nBar);
+  return bar ? bar->pos() : 0;
 }
 
 BOOL WINAPI SetScrollRange(HWND hWnd, int nBar, int nMinPos, int nMaxPos, BOOL bRedraw) {
-  if (nBar != SB_CTL || !IsWindow(hWnd)) return FALSE;
-  SendMessageA(hWnd, bRedraw ? SBM_SETRANGEREDRAW : SBM_SETRANGE, static_cast<WPARAM>(nMinPos), nMaxPos);
+  if (!IsWindow(hWnd)) return FALSE;
+  if (nBar == SB_CTL) {
+    SendMessageA(hWnd, bRedraw ? SBM_SETRANGEREDRAW : SBM_SETRANGE, static_cast<WPARAM>(nMinPos), nMaxPos);
+    return TRUE;
+  }
+  SCROLLINFO info{sizeof info, SIF_RANGE, nMinPos, nMaxPos, 0, 0, 0};
+  if (!w32::controls::window_scroll_bar(hWnd, nBar)) return FALSE;
+  w32::controls::set_window_scroll_info(hWnd, nBar, info, bRedraw);
   return TRUE;
 }
 
 BOOL WINAPI GetScrollRange(HWND hWnd, int nBar, LPINT lpMinPos, LPINT lpMaxPos) {
-  if (nBar != SB_CTL || !IsWindow(hWnd)) return FALSE;
-  SendMessageA(hWnd, SBM_GETRANGE, reinterpret_cast<WPARAM>(lpMinPos), reinterpret_cast<LPARAM>(lpMaxPos));
+  if (!IsWindow(hWnd)) return FALSE;
+  if (nBar == SB_CTL) {
+    SendMessageA(hWnd, SBM_GETRANGE, reinterpret_cast<WPARAM>(lpMinPos), reinterpret_cast<LPARAM>(lpMaxPos));
+    return TRUE;
+  }
+  w32::controls::ScrollBar* bar = w32::controls::window_scroll_bar(hWnd, nBar);
+  if (!bar) return FALSE;
+  if (lpMinPos) *lpMinPos = bar->min();
+  if (lpMaxPos) *lpMaxPos = bar->max();
   return TRUE;
+}
+
+BOOL WINAPI ShowScrollBar(HWND hWnd, int wBar, BOOL bShow) {
+  return w32::controls::show_window_scroll_bar(hWnd, wBar, bShow);
 }
