@@ -1,4 +1,5 @@
 // DefWindowProcA's painting, frame and caption messages.
+#include "controls/window_scroll_bars.h"
 #include "user/caption_drag.h"
 #include "user/nonclient_paint.h"
 #include "user/paint_geometry.h"
@@ -50,6 +51,10 @@ bool nonclient_press(HWND handle, WPARAM hit, LPARAM lparam) {
     case HTCLOSE:
       track_close_button(handle);
       return true;
+    case HTVSCROLL:
+    case HTHSCROLL:
+      controls::track_window_scroll_bar(handle, hit, lparam);
+      return true;
     default:
       return false;
   }
@@ -68,6 +73,7 @@ bool default_message(Window& window, UINT message, WPARAM wparam, LPARAM lparam,
       return true;
     case WM_NCPAINT:
       paint_nonclient(window);
+      controls::paint_window_scroll_bars(handle);
       *result = 0;
       return true;
     case WM_NCACTIVATE:
