@@ -185,8 +185,14 @@ std::shared_ptr<FontFace> FontFace::realize(const LOGFONTA& log) {
   out->family_ = chosen.family.empty() ? std::string("Sans") : chosen.family;
 
   Metrics& m = out->metrics_;
-  m.ascent = ceil_div(static_cast<long long>(win_ascent) * ppem, upem);
-  m.descent = ceil_div(static_cast<long long>(win_descent) * ppem, upem);
+  if (cell > 0) {
+    // A cell height asked for is the cell height given.
+    m.ascent = static_cast<int>(std::lround(static_cast<double>(cell) * win_ascent / (win_ascent + win_descent)));
+    m.descent = static_cast<int>(cell) - m.ascent;
+  } else {
+    m.ascent = ceil_div(static_cast<long long>(win_ascent) * ppem, upem);
+    m.descent = ceil_div(static_cast<long long>(win_descent) * ppem, upem);
+  }
   m.internal_leading = std::max(0, m.height() - ppem);
   m.weight = want_bold ? FW_BOLD : FW_NORMAL;
   m.italic = want_italic;

@@ -1,0 +1,67 @@
+// DrawEdge and DrawFocusRect: the classic 3D look, pixel by pixel.
+#include "gdi_screen_fixture.h"
+
+namespace {
+
+class EdgeTest : public ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    fill(RECT{0, 0, 40, 40}, RGB(1, 2, 3));
+  }
+};
+
+const COLORREF kWhite = RGB(255, 255, 255), kLight = RGB(192, 192, 192), kShadow = RGB(128, 128, 128),
+               kDark = RGB(0, 0, 0);
+
+TEST_F(EdgeTest, RaisedEdgeIsLightAboveAndDarkBelow) {
+  RECT r{10, 10, 30, 20};
+  EXPECT_TRUE(DrawEdge(screen, &r, EDGE_RAISED, BF_RECT | BF_MIDDLE | BF_ADJUST));
+  EXPECT_EQ(GetPixel(screen, 15, 10), kLight) << "outer top";
+  EXPECT_EQ(GetPixel(screen, 10, 15), kLight) << "outer left";
+  EXPECT_EQ(GetPixel(screen, 15, 19), kDark) << "outer bottom";
+  EXPECT_EQ(GetPixel(screen, 29, 15), kDark) << "outer right";
+  EXPECT_EQ(GetPixel(screen, 29, 10), kDark) << "the top-right corner belongs to the dark side";
+  EXPECT_EQ(GetPixel(screen, 10, 19), kDark) << "so does the bottom-left one";
+  EXPECT_EQ(GetPixel(screen, 15, 11), kWhite) << "inner top";
+  EXPECT_EQ(GetPixel(screen, 15, 18), kShadow) << "inner bottom";
+  EXPECT_EQ(GetPixel(screen, 28, 15), kShadow) << "inner right";
+  EXPECT_EQ(GetPixel(screen, 15, 15), kLight) << "the middle in the face colour";
+  EXPECT_EQ(r.left, 12);
+  EXPECT_EQ(r.top, 12);
+  EXPECT_EQ(r.right, 28);
+  EXPECT_EQ(r.bottom, 18);
+}
+
+TEST_F(EdgeTest, SunkenEdgeIsDarkAboveAndLightBelow) {
+  RECT r{10, 10, 30, 20};
+  DrawEdge(screen, &r, EDGE_SUNKEN, BF_RECT);
+  EXPECT_EQ(GetPixel(screen, 15, 10), kShadow);
+  EXPECT_EQ(GetPixel(screen, 15, 11), kDark);
+  EXPECT_EQ(GetPixel(screen, 15, 19), kWhite);
+  EXPECT_EQ(GetPixel(screen, 15, 18), kLight);
+  EXPECT_EQ(GetPixel(screen, 15, 15), RGB(1, 2, 3)) << "no BF_MIDDLE, no fill";
+  EXPECT_EQ(r.left, 10) << "no BF_ADJUST, no change";
+}
+
+TEST_F(EdgeTest, OnlyTheFlaggedSides) {
+  RECT r{10, 10, 30, 20};
+  DrawEdge(screen, &r, BDR_RAISEDOUTER, BF_BOTTOM);
+  EXPECT_EQ(GetPixel(screen, 15, 19), kDark);
+  EXPECT_EQ(GetPixel(screen, 15, 10), RGB(1, 2, 3));
+  EXPECT_EQ(GetPixel(screen, 10, 15), RGB(1, 2, 3));
+}
+
+TEST_F(EdgeTest, FocusRectangleInvertsEveryOtherPixelAndUndoesItself) {
+  fill(RECT{0, 0, 40, 40}, kWhite);
+  RECT r{5, 5, 15, 10};
+  DrawFocusRect(screen, &r);
+  expect_pixels(RECT{0, 0, 20, 20}, [](int x, int y) {
+    bool frame = x >= 5 && x < 15 && y >= 5 && y < 10 && (x == 5 || x == 14 || y == 5 || y == 9);
+    return frame && (x + y) % 2 == 0;
+  }, kDark, kWhite);
+  DrawFocusRect(screen, &r);
+  expect_pixels(RECT{0, 0, 20, 20}, [](int, int) { return false; }, kDark, kWhite);
+}
+
+}  // namespace

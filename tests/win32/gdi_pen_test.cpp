@@ -1,0 +1,168 @@
+// Pens as Win32 draws them: widths 0 to 4 centred on the outline, round joins,
+// styles, lines that leave out their last pixel.
+#include "gdi_screen_fixture.h"
+
+namespace {
+
+class PenTest : public ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    fill(kArea, RGB(255, 255, 255));
+    SelectObject(screen, GetStockObject(NULL_BRUSH));
+  }
+  void TearDown() override {
+    SelectObject(screen, GetStockObject(BLACK_PEN));
+    ScreenTest::TearDown();
+  }
+
+  static constexpr RECT kArea{0, 0, 60, 60};
+};
+
+// Whether v lies in the band of a pen of width w centred on line c.
+bool in_band(int v, int c, int w) { return v >= c - w / 2 && v <= c - w / 2 + w - 1; }
+
+struct WidthCase {
+  int width;
+  bool round;  // the outermost corner pixel of each corner left out
+  int pixels;
+};
+
+class PenWidth : public PenTest, public ::testing::WithParamInterface<WidthCase> {};
+
+TEST_P(PenWidth, RectangleOutlineIsCentredOnTheEdges) {
+  const WidthCase c = GetParam();
+  HPEN pen = CreatePen(PS_SOLID, c.width, RGB(0, 0, 0));
+  SelectObject(screen, pen);
+  Rectangle(screen, 10, 10, 30, 25);
+  int w = std::max(1, c.width);
+  auto drawn = [&](int x, int y) {
+    const int left = 10, right = 29, top = 10, bottom = 24;
+    bool span_x = x >= left - w / 2 && x <= right - w / 2 + w - 1;
+    bool span_y = y >= top - w / 2 && y <= bottom - w / 2 + w - 1;
+    bool band = ((in_band(x, left, w) || in_band(x, right, w)) && span_y) ||
+                ((in_band(y, top, w) || in_band(y, bottom, w)) && span_x);
+    bool corner = (x == left - w / 2 || x == right - w / 2 + w - 1) && (y == top - w / 2 || y == bottom - w / 2 + w - 1);
+    return band && !(c.round && corner);
+  };
+  expect_pixels(kArea, drawn, RGB(0, 0, 0), RGB(255, 255, 255));
+  int count = 0;
+  for (int y = 0; y < 60; ++y)
+    for (int x = 0; x < 60; ++x) count += GetPixel(screen, x, y) == RGB(0, 0, 0);
+  EXPECT_EQ(count, c.pixels);
+  SelectObject(screen, GetStockObject(BLACK_PEN));
+  DeleteObject(pen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, PenWidth,
+                         ::testing::Values(WidthCase{0, false, 2 * 20 + 2 * 13}, WidthCase{1, false, 2 * 20 + 2 * 13},
+                                           WidthCase{2, false, 2 * 2 * 21 + 2 * 2 * 12},
+                                           WidthCase{3, true, 194}, WidthCase{4, true, 2 * 4 * 23 + 2 * 4 * 10 - 4}));
+
+TEST_F(PenTest, NullPenFillsOnePixelLessEachWay) {
+  SelectObject(screen, GetStockObject(NULL_PEN));
+  SelectObject(screen, GetStockObject(BLACK_BRUSH));
+  Rectangle(screen, 10, 10, 20, 15);
+  expect_pixels(kArea, [](int x, int y) { return x >= 10 && x < 19 && y >= 10 && y < 14; }, RGB(0, 0, 0),
+                RGB(255, 255, 255));
+}
+
+TEST_F(PenTest, InsideFrameKeepsAWidePenWithinTheRectangle) {
+  HPEN pen = CreatePen(PS_INSIDEFRAME, 3, RGB(0, 0, 0));
+  SelectObject(screen, pen);
+  Rectangle(screen, 10, 10, 30, 25);
+  EXPECT_EQ(GetPixel(screen, 9, 15), RGB(255, 255, 255));
+  EXPECT_EQ(GetPixel(screen, 10, 15), RGB(0, 0, 0));
+  EXPECT_EQ(GetPixel(screen, 12, 15), RGB(0, 0, 0));
+  EXPECT_EQ(GetPixel(screen, 13, 15), RGB(255, 255, 255));
+  EXPECT_EQ(GetPixel(screen, 29, 15), RGB(0, 0, 0));
+  EXPECT_EQ(GetPixel(screen, 30, 15), RGB(255, 255, 255));
+  SelectObject(screen, GetStockObject(BLACK_PEN));
+  DeleteObject(pen);
+}
+
+TEST_F(PenTest, LinesLeaveOutTheLastPixelAndPolylineJoinsSegments) {
+  MoveToEx(screen, 5, 5, nullptr);
+  LineTo(screen, 15, 5);
+  expect_pixels(RECT{0, 4, 20, 7}, [](int x, int y) { return y == 5 && x >= 5 && x < 15; }, RGB(0, 0, 0),
+                RGB(255, 255, 255));
+  POINT now;
+  GetCurrentPositionEx(screen, &now);
+  EXPECT_EQ(now.x, 15);
+  const POINT pts[] = {{5, 20}, {15, 20}, {15, 30}};
+  Polyline(screen, pts, 3);
+  expect_pixels(RECT{0, 18, 20, 32},
+                [](int x, int y) { return (y == 20 && x >= 5 && x <= 15) || (x == 15 && y >= 20 && y < 30); },
+                RGB(0, 0, 0), RGB(255, 255, 255));
+}
+
+TEST_F(PenTest, DiagonalLineStepsOnePixelPerColumn) {
+  MoveToEx(screen, 10, 10, nullptr);
+  LineTo(screen, 20, 20);
+  expect_pixels(RECT{8, 8, 22, 22}, [](int x, int y) { return x == y && x >= 10 && x < 20; }, RGB(0, 0, 0),
+                RGB(255, 255, 255));
+}
+
+TEST_F(PenTest, DottedPenShowsGapsAndFillsThemOnlyWhenOpaque) {
+  HPEN pen = CreatePen(PS_DOT, 1, RGB(0, 0, 0));
+  SelectObject(screen, pen);
+  SetBkMode(screen, TRANSPARENT);
+  MoveToEx(screen, 0, 5, nullptr);
+  LineTo(screen, 40, 5);
+  int black = 0, white = 0;
+  for (int x = 0; x < 40; ++x) (GetPixel(screen, x, 5) == RGB(0, 0, 0) ? black : white)++;
+  EXPECT_GT(black, 0);
+  EXPECT_GT(white, 0);
+  EXPECT_EQ(GetPixel(screen, 0, 5), RGB(0, 0, 0)) << "a style starts with a dash";
+
+  SetBkMode(screen, OPAQUE);
+  SetBkColor(screen, RGB(255, 0, 0));
+  MoveToEx(screen, 0, 8, nullptr);
+  LineTo(screen, 40, 8);
+  for (int x = 0; x < 40; ++x) {
+    COLORREF p = GetPixel(screen, x, 8);
+    EXPECT_TRUE(p == RGB(0, 0, 0) || p == RGB(255, 0, 0)) << x;
+    EXPECT_EQ(p == RGB(0, 0, 0), GetPixel(screen, x, 5) == RGB(0, 0, 0)) << x;
+  }
+  SelectObject(screen, GetStockObject(BLACK_PEN));
+  DeleteObject(pen);
+}
+
+TEST_F(PenTest, NullPenDrawsNoLine) {
+  SelectObject(screen, GetStockObject(NULL_PEN));
+  MoveToEx(screen, 0, 5, nullptr);
+  LineTo(screen, 40, 5);
+  expect_pixels(kArea, [](int, int) { return false; }, 0, RGB(255, 255, 255));
+}
+
+TEST_F(PenTest, EllipseStaysWithinItsBoxAndFillsItsMiddle) {
+  SelectObject(screen, GetStockObject(BLACK_BRUSH));
+  Ellipse(screen, 10, 10, 40, 30);
+  EXPECT_EQ(GetPixel(screen, 25, 20), RGB(0, 0, 0));
+  EXPECT_EQ(GetPixel(screen, 10, 10), RGB(255, 255, 255)) << "corners of the box stay";
+  EXPECT_EQ(GetPixel(screen, 39, 29), RGB(255, 255, 255));
+  EXPECT_EQ(GetPixel(screen, 25, 10), RGB(0, 0, 0)) << "the top of the outline touches the box";
+  EXPECT_EQ(GetPixel(screen, 25, 30), RGB(255, 255, 255));
+  EXPECT_EQ(GetPixel(screen, 10, 20), RGB(0, 0, 0));
+  EXPECT_EQ(GetPixel(screen, 40, 20), RGB(255, 255, 255));
+}
+
+TEST_F(PenTest, HugeCoordinatesAreClippedNotOverflowed) {
+  HPEN pen = CreatePen(PS_SOLID, 5, RGB(0, 0, 0));
+  SelectObject(screen, pen);
+  MoveToEx(screen, -2000000000, 5, nullptr);
+  LineTo(screen, 2000000000, 5);
+  EXPECT_EQ(GetPixel(screen, 30, 5), RGB(0, 0, 0));
+  Rectangle(screen, INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX);
+  Ellipse(screen, INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX);
+  SelectObject(screen, GetStockObject(BLACK_PEN));
+  DeleteObject(pen);
+  HPEN thin = CreatePen(PS_DOT, 1, RGB(0, 0, 0));
+  SelectObject(screen, thin);
+  MoveToEx(screen, INT32_MIN, INT32_MIN, nullptr);
+  LineTo(screen, INT32_MAX, INT32_MAX);
+  SelectObject(screen, GetStockObject(BLACK_PEN));
+  DeleteObject(thin);
+}
+
+}  // namespace

@@ -1,0 +1,48 @@
+// Boots headless and hands out the screen DC, with helpers to look at pixels.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "support/boot.h"
+#include "win32_host.h"
+#include "windows.h"
+
+class ScreenTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing_support::boot_headless();
+    screen = GetDC(nullptr);
+    ASSERT_NE(screen, nullptr);
+  }
+  void TearDown() override { ReleaseDC(nullptr, screen); }
+
+  std::vector<DWORD> snapshot() const {
+    int w = 0, h = 0;
+    const DWORD* p = Win32HostScreenPixels(&w, &h);
+    return std::vector<DWORD>(p, p + static_cast<size_t>(w) * static_cast<size_t>(h));
+  }
+
+  void fill(const RECT& r, COLORREF color) const {
+    HBRUSH b = CreateSolidBrush(color);
+    FillRect(screen, &r, b);
+    DeleteObject(b);
+  }
+
+  // Every pixel of r for which want(x, y) holds has colour `yes`, the others `no`;
+  // reports the first few that do not.
+  void expect_pixels(const RECT& r, const std::function<bool(int, int)>& want, COLORREF yes, COLORREF no) const {
+    int wrong = 0;
+    for (int y = r.top; y < r.bottom; ++y)
+      for (int x = r.left; x < r.right; ++x) {
+        COLORREF expected = want(x, y) ? yes : no, got = GetPixel(screen, x, y);
+        if (got != expected && ++wrong <= 5)
+          ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << std::hex << got << ", expected " << expected;
+      }
+    EXPECT_EQ(wrong, 0);
+  }
+
+  HDC screen = nullptr;
+};

@@ -1,0 +1,171 @@
+// DrawTextA: alignment, lines, word breaks, DT_CALCRECT, prefixes and ellipses.
+#include <cstring>
+#include <string>
+
+#include "gdi_screen_fixture.h"
+
+namespace {
+
+class DrawTextTest : public ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    fill(RECT{0, 0, 400, 200}, RGB(255, 255, 255));
+    SelectObject(screen, GetStockObject(DEFAULT_GUI_FONT));
+    SetBkMode(screen, TRANSPARENT);
+    GetTextMetricsA(screen, &tm);
+  }
+
+  SIZE extent(const char* s) const {
+    SIZE size;
+    GetTextExtentPoint32A(screen, s, static_cast<int>(std::strlen(s)), &size);
+    return size;
+  }
+
+  // Columns (or rows) of area holding any non-white pixel: first and one past the last.
+  std::pair<int, int> ink_columns(const RECT& area) const {
+    int first = area.right, last = area.left;
+    for (int x = area.left; x < area.right; ++x)
+      for (int y = area.top; y < area.bottom; ++y)
+        if (GetPixel(screen, x, y) != RGB(255, 255, 255)) {
+          first = std::min(first, x);
+          last = std::max(last, x + 1);
+        }
+    return {first, last};
+  }
+  std::pair<int, int> ink_rows(const RECT& area) const {
+    int first = area.bottom, last = area.top;
+    for (int y = area.top; y < area.bottom; ++y)
+      for (int x = area.left; x < area.right; ++x)
+        if (GetPixel(screen, x, y) != RGB(255, 255, 255)) {
+          first = std::min(first, y);
+          last = std::max(last, y + 1);
+        }
+    return {first, last};
+  }
+
+  TEXTMETRICA tm{};
+};
+
+TEST_F(DrawTextTest, HorizontalAlignment) {
+  const char* text = "Caption";
+  const int w = extent(text).cx;
+  struct Case {
+    UINT format;
+    int left;
+  } cases[] = {{DT_LEFT, 10}, {DT_CENTER, 10 + (200 - w) / 2}, {DT_RIGHT, 210 - w}};
+  for (const Case& c : cases) {
+    fill(RECT{0, 0, 400, 200}, RGB(255, 255, 255));
+    RECT r{10, 10, 210, 40};
+    DrawTextA(screen, text, -1, &r, c.format | DT_SINGLELINE);
+    auto [first, last] = ink_columns(RECT{0, 0, 400, 60});
+    EXPECT_GE(first, c.left) << c.format;
+    EXPECT_LE(last, c.left + w + 1) << c.format;
+    EXPECT_LE(first, c.left + 2) << c.format;
+  }
+}
+
+TEST_F(DrawTextTest, VerticalCentreOfASingleLine) {
+  RECT r{10, 10, 210, 60};
+  int h = DrawTextA(screen, "Mid", -1, &r, DT_SINGLELINE | DT_VCENTER);
+  int top = 10 + (50 - tm.tmHeight) / 2;
+  EXPECT_EQ(h, top - 10 + tm.tmHeight) << "the offset from the top to the bottom of the text";
+  auto [first, last] = ink_rows(RECT{0, 0, 400, 100});
+  EXPECT_GE(first, top);
+  EXPECT_LE(last, top + tm.tmHeight);
+}
+
+TEST_F(DrawTextTest, LinesAndWordBreaks) {
+  RECT r{0, 0, 1000, 1000};
+  EXPECT_EQ(DrawTextA(screen, "one\ntwo\r\nthree", -1, &r, DT_CALCRECT), 3 * tm.tmHeight);
+  EXPECT_EQ(r.bottom, 3 * tm.tmHeight);
+  EXPECT_EQ(r.right, extent("three").cx);
+
+  const int word = extent("word").cx, space = extent(" ").cx;
+  RECT narrow{0, 0, 2 * word + space, 1000};
+  int h = DrawTextA(screen, "word word word word word", -1, &narrow, DT_WORDBREAK | DT_CALCRECT);
+  EXPECT_EQ(h, 3 * tm.tmHeight) << "two words a line";
+  EXPECT_EQ(narrow.right, 2 * word + space);
+
+  RECT single{0, 0, 10, 1000};
+  EXPECT_EQ(DrawTextA(screen, "a\nb", -1, &single, DT_SINGLELINE | DT_CALCRECT), tm.tmHeight);
+  RECT tight{0, 0, 5, 1000};
+  EXPECT_EQ(DrawTextA(screen, "unbreakable", -1, &tight, DT_WORDBREAK | DT_CALCRECT), tm.tmHeight)
+      << "a word longer than the line stays whole";
+}
+
+TEST_F(DrawTextTest, CalcRectDrawsNothing) {
+  RECT r{10, 10, 10, 10};
+  DrawTextA(screen, "Nothing drawn", -1, &r, DT_CALCRECT | DT_SINGLELINE);
+  EXPECT_EQ(r.right, 10 + extent("Nothing drawn").cx);
+  EXPECT_EQ(r.bottom, 10 + tm.tmHeight);
+  auto [first, last] = ink_columns(RECT{0, 0, 400, 60});
+  EXPECT_GE(first, last);
+}
+
+TEST_F(DrawTextTest, PrefixesUnderlineAndDoubleAmpersands) {
+  RECT a{0, 0, 1000, 100}, b{0, 0, 1000, 100}, c{0, 0, 1000, 100};
+  DrawTextA(screen, "&Save", -1, &a, DT_CALCRECT | DT_SINGLELINE);
+  DrawTextA(screen, "Save", -1, &b, DT_CALCRECT | DT_SINGLELINE);
+  EXPECT_EQ(a.right, b.right);
+  DrawTextA(screen, "&Save", -1, &c, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+  EXPECT_EQ(c.right, extent("&Save").cx);
+  RECT d{0, 0, 1000, 100};
+  DrawTextA(screen, "R&&D", -1, &d, DT_CALCRECT | DT_SINGLELINE);
+  EXPECT_EQ(d.right, extent("R&D").cx);
+
+  RECT draw{10, 10, 200, 40};
+  DrawTextA(screen, "&Save", -1, &draw, DT_SINGLELINE);
+  int underline_row = 10 + tm.tmAscent + 1;
+  bool found = false;
+  for (int y = underline_row - 1; y <= underline_row + 2 && !found; ++y) {
+    int run = 0;
+    for (int x = 10; x < 10 + extent("S").cx; ++x) run += GetPixel(screen, x, y) == RGB(0, 0, 0);
+    found = run >= extent("S").cx - 1;
+  }
+  EXPECT_TRUE(found) << "a solid line under the S";
+}
+
+TEST_F(DrawTextTest, EndEllipsisFitsTheBox) {
+  const char* text = "A caption far too long for its box";
+  const int width = extent("A caption").cx;
+  RECT r{10, 10, 10 + width, 40};
+  DrawTextA(screen, text, -1, &r, DT_SINGLELINE | DT_END_ELLIPSIS);
+  auto [first, last] = ink_columns(RECT{0, 0, 400, 60});
+  EXPECT_LE(last, 10 + width);
+  EXPECT_GE(first, 10);
+  RECT calc{10, 10, 10 + width, 40};
+  DrawTextA(screen, text, -1, &calc, DT_SINGLELINE | DT_END_ELLIPSIS | DT_CALCRECT);
+  EXPECT_LE(calc.right, 10 + width);
+  EXPECT_GE(calc.right, 10 + extent("...").cx);
+}
+
+TEST_F(DrawTextTest, ClippedToTheRectangleUnlessNoClip) {
+  RECT r{10, 10, 20, 40};
+  DrawTextA(screen, "WWWWWWWW", -1, &r, DT_SINGLELINE);
+  auto [first, last] = ink_columns(RECT{0, 0, 400, 60});
+  EXPECT_LE(last, 20);
+  fill(RECT{0, 0, 400, 200}, RGB(255, 255, 255));
+  DrawTextA(screen, "WWWWWWWW", -1, &r, DT_SINGLELINE | DT_NOCLIP);
+  auto [first2, last2] = ink_columns(RECT{0, 0, 400, 60});
+  EXPECT_GT(last2, 30);
+  (void)first;
+  (void)first2;
+}
+
+TEST_F(DrawTextTest, TabsExpandToEightAverageCharacters) {
+  RECT r{0, 0, 1000, 100};
+  DrawTextA(screen, "a\tb", -1, &r, DT_CALCRECT | DT_SINGLELINE | DT_EXPANDTABS);
+  EXPECT_EQ(r.right, 8 * tm.tmAveCharWidth + extent("b").cx);
+}
+
+TEST_F(DrawTextTest, BadArguments) {
+  RECT r{0, 0, 10, 10};
+  EXPECT_EQ(DrawTextA(nullptr, "x", 1, &r, 0), 0);
+  EXPECT_EQ(DrawTextA(screen, "x", 1, nullptr, 0), 0);
+  EXPECT_EQ(DrawTextA(screen, nullptr, 3, &r, 0), 0);
+  RECT huge{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX};
+  EXPECT_GT(DrawTextA(screen, "x y z", -1, &huge, DT_WORDBREAK | DT_CENTER), 0);
+}
+
+}  // namespace
