@@ -49,6 +49,7 @@ using namespace w32::paint;
 
 BOOL WINAPI RedrawWindow(HWND hWnd, const RECT* lprcUpdate, HRGN hrgnUpdate, UINT flags) {
   ensure_booted();
+  if (hWnd == GetDesktopWindow()) hWnd = nullptr;
   Window* window = hWnd ? window_from_handle(hWnd) : nullptr;
   if (hWnd && !window) return FALSE;
   std::optional<Region> area;

@@ -11,15 +11,6 @@
 
 namespace w32::paint {
 
-struct Exposure {
-  HWND handle = nullptr;
-  Region footprint;  // screen pixels
-  bool shown = false;
-  RECT window{};     // screen pixels
-  RECT client{};
-  const Window* parent = nullptr;
-};
-
 namespace {
 
 bool same_rect(const RECT& a, const RECT& b) {

@@ -11,7 +11,14 @@ namespace w32::paint {
 // Brackets every change of a window's place, size, visibility, z-order or
 // parent, and its destruction: begin_change records what was visible, and
 // end_change invalidates what the change exposed or covered.
-struct Exposure;
+struct Exposure {
+  HWND handle = nullptr;
+  Region footprint;  // screen pixels where the window showed
+  bool shown = false;
+  RECT window{};     // screen pixels
+  RECT client{};
+  const Window* parent = nullptr;
+};
 std::unique_ptr<Exposure> begin_change(Window& window);
 void end_change(std::unique_ptr<Exposure> exposure);
 

@@ -109,9 +109,10 @@ void reset_dcs() { open_dcs.clear(); }
 using namespace w32;
 using namespace w32::paint;
 
+// The desktop's DC is the screen's.
 HDC WINAPI GetDCEx(HWND hWnd, HRGN hrgnClip, DWORD flags) {
   ensure_booted();
-  if (!hWnd) {
+  if (!hWnd || hWnd == GetDesktopWindow()) {
     if (hrgnClip && (flags & (DCX_INTERSECTRGN | DCX_EXCLUDERGN))) DeleteObject(hrgnClip);
     return open_screen_dc();
   }
@@ -138,14 +139,14 @@ HDC WINAPI GetDCEx(HWND hWnd, HRGN hrgnClip, DWORD flags) {
 
 HDC WINAPI GetDC(HWND hWnd) {
   ensure_booted();
-  if (!hWnd) return open_screen_dc();
+  if (!hWnd || hWnd == GetDesktopWindow()) return open_screen_dc();
   Window* window = window_from_handle(hWnd);
   return window ? open_window_dc(*window, styled_request(*window, Area::client)) : nullptr;
 }
 
 HDC WINAPI GetWindowDC(HWND hWnd) {
   ensure_booted();
-  if (!hWnd) return open_screen_dc();
+  if (!hWnd || hWnd == GetDesktopWindow()) return open_screen_dc();
   Window* window = window_from_handle(hWnd);
   return window ? open_window_dc(*window, styled_request(*window, Area::window)) : nullptr;
 }
