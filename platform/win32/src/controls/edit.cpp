@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "controls/class_procs.h"
-#include "controls/window_scroll_bars.h"
+#include "controls/scroll_bar.h"
 
 namespace w32::controls {
 namespace {
@@ -146,6 +146,7 @@ LRESULT Edit::get_text(WPARAM size, LPSTR out) const {
 }
 
 LRESULT Edit::handle(UINT message, WPARAM wparam, LPARAM lparam) {
+  if (wants_scroll_bar && route_to_scroll_bars(message, wparam, lparam)) return 0;
   switch (message) {
     case WM_NCCREATE: {
       auto* create = reinterpret_cast<const CREATESTRUCTA*>(lparam);
@@ -205,35 +206,23 @@ LRESULT Edit::handle(UINT message, WPARAM wparam, LPARAM lparam) {
       invalidate();
       return 0;
     }
-    case WM_NCLBUTTONDOWN:
-    case WM_NCLBUTTONDBLCLK:
-      if (route_to_window_scroll_bars(hwnd, message, wparam, lparam)) {
-        if (GetFocus() != hwnd) SetFocus(hwnd);
-        return 0;
-      }
-      break;
     case WM_LBUTTONDBLCLK:
       buffer.select_word(pos_from_point(point_from_lparam(lparam)));
       invalidate();
       return 0;
     case WM_MOUSEMOVE:
-      if (route_to_window_scroll_bars(hwnd, message, wparam, lparam) || !selecting) return 0;
+      if (!selecting) return 0;
       buffer.move_caret(pos_from_point(point_from_lparam(lparam)), true);
       scroll_to_caret();
       invalidate();
       return 0;
     case WM_LBUTTONUP:
-      if (route_to_window_scroll_bars(hwnd, message, wparam, lparam)) return 0;
       selecting = false;
       if (GetCapture() == hwnd) ReleaseCapture();
       return 0;
     case WM_CAPTURECHANGED:
       selecting = false;
-      route_to_window_scroll_bars(hwnd, message, wparam, lparam);
       return 0;
-    case WM_TIMER:
-      if (route_to_window_scroll_bars(hwnd, message, wparam, lparam)) return 0;
-      break;
     case WM_VSCROLL:
       if (multiline()) vscroll(LOWORD(wparam), HIWORD(wparam));
       return 0;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "controls/class_procs.h"
-#include "controls/window_scroll_bars.h"
+#include "controls/scroll_bar.h"
 
 namespace w32::controls {
 namespace {
@@ -123,6 +123,7 @@ bool ListBox::key_down(WPARAM vk) {
 }
 
 LRESULT ListBox::handle(UINT message, WPARAM wparam, LPARAM lparam) {
+  if (wants_scroll_bar && route_to_scroll_bars(message, wparam, lparam)) return 0;
   switch (message) {
     case WM_NCCREATE:
       measure_font();
@@ -160,29 +161,17 @@ LRESULT ListBox::handle(UINT message, WPARAM wparam, LPARAM lparam) {
       if (message == WM_LBUTTONDBLCLK && notifies()) notify_parent(hwnd, LBN_DBLCLK);
       return 0;
     }
-    case WM_NCLBUTTONDOWN:
-    case WM_NCLBUTTONDBLCLK:
-      if (route_to_window_scroll_bars(hwnd, message, wparam, lparam)) {
-        if (GetFocus() != hwnd) SetFocus(hwnd);
-        return 0;
-      }
-      break;
     case WM_MOUSEMOVE:
-      if (route_to_window_scroll_bars(hwnd, message, wparam, lparam) || !tracking_mouse || items.empty()) return 0;
+      if (!tracking_mouse || items.empty()) return 0;
       select_by_user(std::clamp(item_at(point_from_lparam(lparam)), 0, count() - 1));
       return 0;
     case WM_LBUTTONUP:
-      if (route_to_window_scroll_bars(hwnd, message, wparam, lparam)) return 0;
       tracking_mouse = false;
       if (GetCapture() == hwnd) ReleaseCapture();
       return 0;
     case WM_CAPTURECHANGED:
       tracking_mouse = false;
-      route_to_window_scroll_bars(hwnd, message, wparam, lparam);
       return 0;
-    case WM_TIMER:
-      if (route_to_window_scroll_bars(hwnd, message, wparam, lparam)) return 0;
-      break;
     case WM_VSCROLL:
       set_top(scrolled_position(LOWORD(wparam), HIWORD(wparam), top, std::max(1, full_rows() - 1),
                                 std::max(0, count() - full_rows())));
