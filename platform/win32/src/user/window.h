@@ -45,13 +45,15 @@ struct Window {
   std::unordered_map<ATOM, HANDLE> props;    // SetPropA, keyed by atom
 
   // Child windows have `parent`; top-level windows have none and are the
-  // children of desktop_window(). z-order: children.front() is the topmost.
+  // children of desktop_window() (message-only windows have the message root
+  // as parent, and are never visible). z-order: children.front() is the topmost.
   Window* parent = nullptr;
   Window* owner = nullptr;  // set for owned top-level windows
   std::vector<Window*> children;
 
   RECT rect{};    // window rectangle, in the parent's client pixels (screen pixels for top-level windows)
   RECT client{};  // client rectangle, in the same coordinates as rect
+  RECT restore_rect{};  // rect before the window was minimised or maximised
 
   bool destroying = false;  // WM_DESTROY has been sent
   bool destroyed = false;   // WM_NCDESTROY has been sent and the handle is gone

@@ -1,0 +1,58 @@
+#include "user/props.h"
+
+#include "common/last_error.h"
+#include "user/atoms.h"
+#include "user/window_table.h"
+
+namespace w32::props {
+namespace {
+int live = 0;
+}
+
+int live_count() { return live; }
+
+void remove_all(Window& window) {
+  live -= static_cast<int>(window.props.size());
+  window.props.clear();
+}
+
+void reset() { live = 0; }
+
+}  // namespace w32::props
+
+using namespace w32;
+
+BOOL WINAPI SetPropA(HWND hwnd, LPCSTR name, HANDLE data) {
+  Window* w = window_from_handle(hwnd);
+  if (!w || w->destroyed) {
+    set_last_error(ERROR_INVALID_WINDOW_HANDLE);
+    return FALSE;
+  }
+  ATOM atom = name ? atoms::add(name) : 0;
+  if (!atom) {
+    set_last_error(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  if (w->props.insert_or_assign(atom, data).second) ++props::live;
+  return TRUE;
+}
+
+HANDLE WINAPI GetPropA(HWND hwnd, LPCSTR name) {
+  Window* w = window_from_handle(hwnd);
+  ATOM atom = w && name ? atoms::find(name) : 0;
+  if (!atom) return nullptr;
+  auto found = w->props.find(atom);
+  return found == w->props.end() ? nullptr : found->second;
+}
+
+HANDLE WINAPI RemovePropA(HWND hwnd, LPCSTR name) {
+  Window* w = window_from_handle(hwnd);
+  ATOM atom = w && name ? atoms::find(name) : 0;
+  if (!atom) return nullptr;
+  auto found = w->props.find(atom);
+  if (found == w->props.end()) return nullptr;
+  HANDLE data = found->second;
+  w->props.erase(found);
+  --props::live;
+  return data;
+}

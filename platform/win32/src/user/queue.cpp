@@ -1,0 +1,122 @@
+#include "user/queue.h"
+
+#include <algorithm>
+
+#include "common/clock.h"
+#include "user/input_routing.h"
+#include "user/input_state.h"
+#include "user/paint_hooks.h"
+#include "user/timers.h"
+#include "user/window_table.h"
+
+namespace w32::queue {
+namespace {
+
+struct Queue {
+  std::deque<MSG> posted;
+  std::deque<RawInput> input;
+  bool quit = false;
+  int quit_code = 0;
+  MSG last{};
+};
+
+Queue& q() {
+  static Queue queue;
+  return queue;
+}
+
+bool passes(const MSG& m, HWND filter, UINT first, UINT last) {
+  return routing::passes_window_filter(m.hwnd, filter) && routing::passes_range(m.message, first, last);
+}
+
+bool take_posted(MSG* msg, HWND filter, UINT first, UINT last, bool remove) {
+  auto& posted = q().posted;
+  auto found = std::find_if(posted.begin(), posted.end(), [&](const MSG& m) { return passes(m, filter, first, last); });
+  if (found == posted.end()) return false;
+  *msg = *found;
+  if (remove) posted.erase(found);
+  return true;
+}
+
+bool take_quit(MSG* msg, bool remove) {
+  if (!q().quit) return false;
+  *msg = MSG{nullptr, WM_QUIT, static_cast<WPARAM>(q().quit_code), 0, clock::now_ms(), input::cursor()};
+  if (remove) q().quit = false;
+  return true;
+}
+
+// Input taken out leaves the queue before it is routed, so a nested message
+// loop inside WM_NCHITTEST or WM_SETCURSOR sees the next input, not this one.
+bool take_input(MSG* msg, HWND filter, UINT first, UINT last, bool remove) {
+  auto& waiting = q().input;
+  while (!waiting.empty()) {
+    RawInput front = waiting.front();
+    if (remove) waiting.pop_front();
+    routing::Outcome outcome = routing::route(front, msg, filter, first, last, remove);
+    if (outcome == routing::Outcome::kFiltered) {
+      if (remove) waiting.push_front(front);
+      return false;
+    }
+    if (!remove && outcome == routing::Outcome::kDropped && !waiting.empty()) waiting.pop_front();
+    if (remove || outcome == routing::Outcome::kDropped) input::apply_to_message_state(front);
+    if (outcome == routing::Outcome::kDeliver) return true;
+  }
+  return false;
+}
+
+bool take_paint(MSG* msg, HWND filter, UINT first, UINT last) {
+  if (!routing::passes_range(WM_PAINT, first, last)) return false;
+  Window* w = paint::next_window_to_paint();
+  if (!w || w->destroyed || !routing::passes_window_filter(w->handle, filter)) return false;
+  *msg = MSG{w->handle, WM_PAINT, 0, 0, clock::now_ms(), input::cursor()};
+  return true;
+}
+
+bool take_timer(MSG* msg, HWND filter, UINT first, UINT last, bool remove) {
+  if (!routing::passes_range(WM_TIMER, first, last)) return false;
+  if (!timers::take_due(msg, filter, routing::passes_window_filter, remove)) return false;
+  msg->pt = input::cursor();
+  return true;
+}
+
+}  // namespace
+
+void post(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+  q().posted.push_back(MSG{hwnd, message, wparam, lparam, clock::now_ms(), input::cursor()});
+}
+
+void post_quit(int exit_code) {
+  q().quit = true;
+  q().quit_code = exit_code;
+}
+
+void push_input(const RawInput& input) { q().input.push_back(input); }
+
+RawInput* last_input() { return q().input.empty() ? nullptr : &q().input.back(); }
+
+bool take(MSG* msg, HWND filter, UINT first, UINT last, bool remove) {
+  bool found = take_posted(msg, filter, first, last, remove) || take_quit(msg, remove) ||
+               take_input(msg, filter, first, last, remove) || take_paint(msg, filter, first, last) ||
+               take_timer(msg, filter, first, last, remove);
+  if (found && remove) q().last = *msg;
+  return found;
+}
+
+bool anything_waiting() {
+  return !q().posted.empty() || q().quit || !q().input.empty() || paint::next_window_to_paint() ||
+         timers::time_to_next() == 0;
+}
+
+long long time_to_next_timer() { return timers::time_to_next(); }
+
+const MSG& last_message() { return q().last; }
+
+void forget_window(Window& window) {
+  auto& posted = q().posted;
+  posted.erase(std::remove_if(posted.begin(), posted.end(), [&](const MSG& m) { return m.hwnd == window.handle; }),
+               posted.end());
+}
+
+void reset() { q() = Queue{}; }
+
+}  // namespace w32::queue

@@ -1,0 +1,42 @@
+// The thread's message queue: posted messages, the quit flag, raw input that
+// becomes messages when it is taken out, and the generated WM_PAINT and
+// WM_TIMER. Taken out in Win32's order: posted, quit, input, paint, timer.
+#pragma once
+
+#include <deque>
+
+#include "user/window.h"
+
+namespace w32::queue {
+
+// Mouse or keyboard input as SendInput queued it.
+struct RawInput {
+  UINT message = 0;     // WM_MOUSEMOVE, WM_LBUTTONDOWN ... or WM_KEYDOWN, WM_KEYUP
+  POINT pt{};           // the cursor, in screen pixels
+  DWORD time = 0;
+  WPARAM wparam = 0;    // mouse: MK_ flags and wheel delta or X button; keys: virtual key
+  LPARAM lparam = 0;    // keys: repeat count, scan code and flags
+  BYTE keys_vk = 0;     // the key or button this input changes, for GetKeyState
+  bool key_down = false;
+};
+
+void post(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
+void post_quit(int exit_code);
+void push_input(const RawInput& input);
+// The last raw input, so a mouse move can fold into the one still waiting.
+RawInput* last_input();
+
+// Takes the next message that passes the filter, as PeekMessageA does.
+bool take(MSG* msg, HWND filter, UINT first, UINT last, bool remove);
+// Whether anything at all waits, timers that are due included.
+bool anything_waiting();
+// Milliseconds until the next timer is due; -1 without timers.
+long long time_to_next_timer();
+
+// The message GetMessageTime and GetMessagePos describe.
+const MSG& last_message();
+
+void forget_window(Window& window);
+void reset();
+
+}  // namespace w32::queue

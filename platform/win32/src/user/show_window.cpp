@@ -1,0 +1,102 @@
+// ShowWindow: WM_SHOWWINDOW, then the SetWindowPos that shows or hides,
+// activates and, for minimising and maximising, moves the window.
+#include "common/last_error.h"
+#include "screen/framebuffer.h"
+#include "user/frame_metrics.h"
+#include "user/send.h"
+#include "user/window_pos.h"
+#include "user/window_table.h"
+
+using namespace w32;
+
+namespace {
+
+constexpr UINT kKeepPlace = SWP_NOMOVE | SWP_NOSIZE;
+
+bool show_with_message(Window& w, UINT flags) {
+  Pin pin(&w);
+  send(&w, WM_SHOWWINDOW, TRUE, 0);
+  if (!pin.alive()) return false;
+  return set_window_pos(w, HWND_TOP, 0, 0, 0, 0, flags | SWP_SHOWWINDOW | kKeepPlace);
+}
+
+// Maximised: the client fills the screen, the frame just outside it.
+void maximise(Window& w, UINT flags) {
+  if (!(w.style & WS_MAXIMIZE)) {
+    w.restore_rect = w.rect;
+    w.style |= WS_MAXIMIZE;
+    w.style &= ~static_cast<DWORD>(WS_MINIMIZE);
+  }
+  const Framebuffer& screen = framebuffer();
+  int frame = frame::frame_width(w.style, w.ex_style);
+  Pin pin(&w);
+  if (!(w.style & WS_VISIBLE)) send(&w, WM_SHOWWINDOW, TRUE, 0);
+  if (!pin.alive()) return;
+  set_window_pos(w, HWND_TOP, -frame, -frame, screen.width + 2 * frame, screen.height + 2 * frame,
+                 flags | SWP_SHOWWINDOW | SWP_FRAMECHANGED);
+}
+
+void minimise(Window& w, UINT flags) {
+  if (!(w.style & (WS_MINIMIZE | WS_MAXIMIZE))) w.restore_rect = w.rect;
+  w.style |= WS_MINIMIZE;
+  w.style &= ~static_cast<DWORD>(WS_MAXIMIZE);
+  Pin pin(&w);
+  if (!(w.style & WS_VISIBLE)) send(&w, WM_SHOWWINDOW, TRUE, 0);
+  if (!pin.alive()) return;
+  set_window_pos(w, HWND_TOP, 0, 0, 0, 0, flags | SWP_SHOWWINDOW | kKeepPlace);
+}
+
+void restore(Window& w, UINT flags) {
+  if (!(w.style & (WS_MINIMIZE | WS_MAXIMIZE))) {
+    if (!(w.style & WS_VISIBLE)) show_with_message(w, flags);
+    return;
+  }
+  w.style &= ~static_cast<DWORD>(WS_MINIMIZE | WS_MAXIMIZE);
+  const RECT r = w.restore_rect;
+  Pin pin(&w);
+  if (!(w.style & WS_VISIBLE)) send(&w, WM_SHOWWINDOW, TRUE, 0);
+  if (!pin.alive()) return;
+  set_window_pos(w, HWND_TOP, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                 flags | SWP_SHOWWINDOW | SWP_FRAMECHANGED);
+}
+
+}  // namespace
+
+BOOL WINAPI ShowWindow(HWND hwnd, int command) {
+  Window* w = window_from_handle(hwnd);
+  if (!w || is_root(*w)) {
+    set_last_error(ERROR_INVALID_WINDOW_HANDLE);
+    return FALSE;
+  }
+  bool was_visible = (w->style & WS_VISIBLE) != 0;
+  bool child = (w->style & WS_CHILD) != 0;
+  UINT quiet = child ? SWP_NOACTIVATE | SWP_NOZORDER : 0;
+  switch (command) {
+    case SW_HIDE:
+      if (!was_visible) return FALSE;
+      {
+        Pin pin(w);
+        send(w, WM_SHOWWINDOW, FALSE, 0);
+        if (!pin.alive()) return TRUE;
+        set_window_pos(*w, nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | kKeepPlace | SWP_NOZORDER | SWP_NOACTIVATE);
+      }
+      return TRUE;
+    case SW_SHOWMAXIMIZED: maximise(*w, quiet); break;
+    case SW_MINIMIZE:
+    case SW_SHOWMINNOACTIVE:
+    case SW_FORCEMINIMIZE: minimise(*w, quiet | SWP_NOACTIVATE); break;
+    case SW_SHOWMINIMIZED: minimise(*w, quiet); break;
+    case SW_RESTORE:
+    case SW_SHOWNORMAL:
+    case SW_SHOWDEFAULT: restore(*w, quiet); break;
+    case SW_SHOWNOACTIVATE:
+    case SW_SHOWNA:
+      if (!was_visible) show_with_message(*w, SWP_NOACTIVATE | SWP_NOZORDER);
+      break;
+    case SW_SHOW:
+      if (!was_visible) show_with_message(*w, quiet);
+      break;
+    default: set_last_error(ERROR_INVALID_PARAMETER); return FALSE;
+  }
+  return was_visible;
+}

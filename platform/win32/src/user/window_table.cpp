@@ -1,0 +1,135 @@
+#include "user/window_table.h"
+
+#include <unordered_map>
+
+#include "common/handle_table.h"
+#include "common/platform.h"
+#include "screen/framebuffer.h"
+
+namespace w32 {
+namespace {
+
+constexpr uint32_t kWindowTag = 1;
+
+struct Table {
+  HandleTable<Window> live{kWindowTag};
+  // Destroyed windows still pinned by a call on the stack.
+  std::unordered_map<Window*, std::unique_ptr<Window>> retired;
+  Window* desktop = nullptr;
+  std::unique_ptr<Window> message_root;
+};
+
+Table& table() {
+  static Table t;
+  return t;
+}
+
+}  // namespace
+
+Window* adopt_window(std::unique_ptr<Window> window) {
+  Window* raw = window.get();
+  uint32_t value = table().live.add(std::move(window));
+  if (!value) return nullptr;
+  raw->handle = to_handle<HWND>(value);
+  return raw;
+}
+
+void retire_window(Window& window) {
+  window.destroyed = true;
+  std::unique_ptr<Window> owned = table().live.remove(handle_value(window.handle));
+  if (window.pins > 0 && owned) table().retired.emplace(&window, std::move(owned));
+}
+
+int live_window_count() {
+  int n = static_cast<int>(table().live.size());
+  return table().desktop ? n - 1 : n;
+}
+
+void for_each_window(void (*f)(Window&, void*), void* context) {
+  table().live.for_each([&](Window& w) { f(w, context); });
+}
+
+Window* window_from_handle(HWND hwnd) {
+  ensure_booted();
+  return table().live.get(handle_value(hwnd));
+}
+
+Window* desktop_window() {
+  ensure_booted();
+  return table().desktop;
+}
+
+Window* message_root() { return table().message_root.get(); }
+
+Window* container_of(const Window& window) { return window.parent ? window.parent : table().desktop; }
+
+bool is_root(const Window& window) { return &window == table().desktop || &window == table().message_root.get(); }
+
+bool is_top_level(const Window& window) { return !is_root(window) && (!window.parent || is_root(*window.parent)); }
+
+Pin::Pin(Window* window) : window_(window) {
+  if (window_) ++window_->pins;
+}
+
+Pin::~Pin() {
+  if (!window_) return;
+  if (--window_->pins == 0 && window_->destroyed) table().retired.erase(window_);
+}
+
+RECT window_rect_on_screen(const Window& window) {
+  RECT r = window.rect;
+  if (window.parent) {
+    POINT origin = client_origin_on_screen(*window.parent);
+    r.left += origin.x;
+    r.right += origin.x;
+    r.top += origin.y;
+    r.bottom += origin.y;
+  }
+  return r;
+}
+
+RECT client_rect_on_screen(const Window& window) {
+  RECT r = window.client;
+  if (window.parent) {
+    POINT origin = client_origin_on_screen(*window.parent);
+    r.left += origin.x;
+    r.right += origin.x;
+    r.top += origin.y;
+    r.bottom += origin.y;
+  }
+  return r;
+}
+
+POINT client_origin_on_screen(const Window& window) {
+  RECT r = client_rect_on_screen(window);
+  return {r.left, r.top};
+}
+
+bool is_visible(const Window& window) {
+  for (const Window* w = &window; w; w = w->parent)
+    if (!(w->style & WS_VISIBLE)) return false;
+  return !window.destroyed;
+}
+
+void start_window_table() {
+  Table& t = table();
+  auto desktop = std::make_unique<Window>();
+  const Framebuffer& screen = framebuffer();
+  desktop->style = WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
+  desktop->rect = {0, 0, screen.width, screen.height};
+  desktop->client = desktop->rect;
+  desktop->text = "";
+  t.desktop = adopt_window(std::move(desktop));
+  t.message_root = std::make_unique<Window>();
+  t.message_root->style = WS_POPUP;
+}
+
+void reset_window_table() {
+  Table& t = table();
+  t.live.clear();
+  t.retired.clear();
+  t.desktop = nullptr;
+  t.message_root.reset();
+}
+
+}  // namespace w32

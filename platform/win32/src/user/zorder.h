@@ -1,0 +1,19 @@
+// The z-order: each window sits in its container's children, topmost first.
+// Among top-level windows the WS_EX_TOPMOST ones stay above the others.
+#pragma once
+
+#include "user/window.h"
+
+namespace w32::zorder {
+
+void unlink(Window& window);
+// Puts the window into `container` at the place SetWindowPos's hWndInsertAfter
+// names: HWND_TOP, HWND_BOTTOM, HWND_TOPMOST, HWND_NOTOPMOST or a sibling.
+void place(Window& window, Window& container, HWND insert_after);
+// Whether place() would leave the order as it is.
+bool is_in_place(const Window& window, HWND insert_after);
+// The window's sibling just above it, or nullptr when it is the topmost.
+Window* above(const Window& window);
+Window* below(const Window& window);
+
+}  // namespace w32::zorder
