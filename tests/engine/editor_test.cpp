@@ -1,0 +1,260 @@
+// Double-clicking a child of a container that allows editing opens an edit
+// box over it; the next press in a container applies the text, and the host
+// can cancel or change the edit through BeforeEdit and AfterEdit.
+#include <gtest/gtest.h>
+
+#include <cctype>
+
+#include "drag_fixture.h"
+#include "engine/drag.h"
+#include "engine/engine.h"
+#include "engine/engine_state.h"
+#include "engine_probe.h"
+#include "winapi/window_strings.h"
+
+namespace engine_test {
+namespace {
+
+using m_Tolvane::State;
+
+// Lower-case letters, digits and blanks, typed as key presses.
+void TypeText(const std::string& text) {
+  for (const char c : text) {
+    INPUT keys[2]{};
+    keys[0].type = keys[1].type = INPUT_KEYBOARD;
+    keys[0].ki.wVk = keys[1].ki.wVk =
+        c == ' ' ? VK_SPACE : static_cast<WORD>(std::toupper(static_cast<unsigned char>(c)));
+    keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(2, keys, sizeof(INPUT));
+    Pump();
+  }
+}
+
+std::string TextOf(HWND window) { return m_API::GetWindowTextString(window); }
+
+class EditorTest : public DragTest {
+ protected:
+  void SetUp() override {
+    DragTest::SetUp();
+    Attach(form().pic1, &rec1, std::nullopt, -1);
+  }
+
+  HWND editor() const { return State().EditorHwnd; }
+
+  void EditButton() {
+    DoubleClickAt(CentreOf(button()));
+    ASSERT_NE(editor(), nullptr);
+  }
+
+  // A press on pic1's empty background.
+  void PressBackground() {
+    ClickAt(ScreenPoint(pic1(), POINT{100, 260}));
+  }
+};
+
+TEST_F(EditorTest, DoubleClickOpensAnEditorOverTheChild) {
+  EditButton();
+  EXPECT_EQ(m_API::GetWindowClassName(editor()), "EDIT");
+  EXPECT_EQ(GetParent(editor()), pic1());
+  EXPECT_RECT_EQ(WindowRectOf(button()), WindowRectOf(editor()));
+  EXPECT_EQ(TextOf(editor()), "Button");
+  EXPECT_EQ(GetWindowLongA(editor(), GWL_STYLE) & ~WS_VISIBLE,
+            static_cast<LONG>(WS_CHILD | WS_BORDER | ES_MULTILINE));
+  EXPECT_TRUE(IsWindowVisible(editor()));
+  EXPECT_EQ(GetFocus(), editor());
+  EXPECT_EQ(GetWindow(pic1(), GW_CHILD), editor());
+  EXPECT_EQ(SendMessageA(editor(), WM_GETFONT, 0, 0), SendMessageA(button(), WM_GETFONT, 0, 0));
+  DWORD start = 1, end = 0;
+  SendMessageA(editor(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  EXPECT_EQ(start, 0u);
+  EXPECT_EQ(end, 6u);
+  EXPECT_EQ(rec1.Last("BeforeEdit").object, button());
+}
+
+TEST_F(EditorTest, TypedTextReplacesTheSelectionAndIsAppliedByTheNextPress) {
+  EditButton();
+  TypeText("new text");
+  EXPECT_EQ(TextOf(button()), "Button");
+  PressBackground();
+  EXPECT_EQ(editor(), nullptr);
+  EXPECT_EQ(TextOf(button()), "new text");
+  EXPECT_EQ(rec1.Last("AfterEdit").text, "new text");
+  EXPECT_EQ(rec1.Last("AfterEdit").container, pic1());
+  EXPECT_EQ(rec1.Last("AfterEdit").object, button());
+}
+
+TEST_F(EditorTest, NoEditorWithoutAllowEditOrWhenBeforeEditIsCancelled) {
+  Attach(form().pic2, &rec2);  // "AllowEdit" absent
+  DoubleClickAt(CentreOf(form().button2->hwnd()));
+  EXPECT_EQ(editor(), nullptr);
+  EXPECT_EQ(rec2.Count("BeforeEdit"), 0);
+
+  rec1.before_edit = [](BOOL& Cancel) { Cancel = 1; };
+  DoubleClickAt(CentreOf(button()));
+  EXPECT_EQ(editor(), nullptr);
+  EXPECT_EQ(rec1.Count("BeforeEdit"), 1);
+}
+
+TEST_F(EditorTest, NoEditorOnTheBackgroundOrAGrabBox) {
+  DoubleClickAt(ScreenPoint(pic1(), POINT{100, 260}));
+  EXPECT_EQ(editor(), nullptr);
+  ClickAt(CentreOf(button()));
+  const POINT box = GrabBoxCentre(pic1(), 2);
+  PressBackground();  // the boxes hide where they are
+  DoubleClickAt(box);
+  EXPECT_EQ(editor(), nullptr);
+  EXPECT_EQ(rec1.Count("BeforeEdit"), 0);
+}
+
+TEST_F(EditorTest, AfterEditCanChangeOrCancelTheText) {
+  rec1.after_edit = [](std::string& WindowText, BOOL&) { WindowText = "from the host"; };
+  EditButton();
+  PressBackground();
+  EXPECT_EQ(TextOf(button()), "from the host");
+
+  rec1.after_edit = [](std::string&, BOOL& Cancel) { Cancel = -1; };
+  EditButton();
+  TypeText("lost");
+  PressBackground();
+  EXPECT_EQ(editor(), nullptr);
+  EXPECT_EQ(TextOf(button()), "from the host");
+}
+
+TEST_F(EditorTest, TheEditorShowsTheTextReadBeforeBeforeEdit) {
+  rec1.before_edit = [this](BOOL&) { SetWindowTextA(button(), "changed"); };
+  EditButton();
+  EXPECT_EQ(TextOf(editor()), "Button");
+}
+
+TEST_F(EditorTest, TextsAreCutTo255Characters) {
+  SetWindowTextA(button(), std::string(300, 'x').c_str());
+  EditButton();
+  EXPECT_EQ(TextOf(editor()).size(), 255u);
+  PressBackground();
+  EXPECT_EQ(TextOf(button()), std::string(255, 'x'));
+
+  EditButton();
+  SendMessageA(editor(), EM_SETSEL, 255, 255);
+  TypeText(std::string(20, 'y'));
+  PressBackground();
+  EXPECT_EQ(TextOf(button()), std::string(255, 'x'));
+}
+
+TEST_F(EditorTest, OpeningASecondEditorAsksFirstThenClosesTheOld) {
+  EditButton();
+  const HWND first = editor();
+  TypeText("kept");
+  m_Tolvane::BeginEdit(pic1(), form().text->hwnd());
+  ASSERT_NE(editor(), nullptr);
+  EXPECT_NE(editor(), first);
+  EXPECT_FALSE(IsWindow(first));
+  const std::vector<std::string> names = rec1.Names();
+  ASSERT_GE(names.size(), 2u);
+  EXPECT_EQ(names[names.size() - 2], "BeforeEdit");
+  EXPECT_EQ(names.back(), "AfterEdit");
+  EXPECT_EQ(rec1.Last("BeforeEdit").object, form().text->hwnd());
+  EXPECT_EQ(rec1.Last("AfterEdit").object, button());
+  EXPECT_EQ(TextOf(button()), "kept");  // the host did not cancel
+}
+
+TEST_F(EditorTest, WithoutEventsAPressAppliesAndDetachingDiscards) {
+  m_Tolvane::DetachContainerHwnd(pic1());
+  Attach(form().pic1, nullptr, std::nullopt, -1);
+  EditButton();
+  TypeText("applied");
+  PressBackground();
+  EXPECT_EQ(TextOf(button()), "applied");
+
+  EditButton();
+  TypeText("discarded");
+  const Counters before = CountNow();
+  m_Tolvane::DetachContainerHwnd(pic1());
+  EXPECT_EQ(editor(), nullptr);
+  EXPECT_EQ(TextOf(button()), "applied");
+  EXPECT_EQ(CountNow().windows, before.windows - 1 - 8);  // the editor and the grab boxes
+}
+
+TEST_F(EditorTest, DetachingMidEditRaisesNoAfterEdit) {
+  EditButton();
+  TypeText("gone");
+  m_Tolvane::DetachContainerHwnd(pic1());
+  EXPECT_EQ(rec1.Count("AfterEdit"), 0);
+  EXPECT_EQ(TextOf(button()), "Button");
+  EXPECT_EQ(editor(), nullptr);
+}
+
+TEST_F(EditorTest, AHandlerThatDetachesDuringAfterEditEndsTheEditOnce) {
+  rec1.after_edit = [this](std::string&, BOOL&) { m_Tolvane::DetachContainerHwnd(pic1()); };
+  EditButton();
+  const HWND open = editor();
+  TypeText("once");
+  PressBackground();
+  EXPECT_EQ(rec1.Count("AfterEdit"), 1);
+  EXPECT_FALSE(IsWindow(open));
+  EXPECT_EQ(editor(), nullptr);
+  EXPECT_EQ(TextOf(button()), "once");
+}
+
+TEST_F(EditorTest, AnEditorDestroyedWithItsContainerIsForgotten) {
+  Attach(form().pic2, &rec2, std::nullopt, -1);
+  DoubleClickAt(CentreOf(form().button2->hwnd()));
+  ASSERT_NE(editor(), nullptr);
+  const HWND open = editor();
+  DestroyWindow(pic2());
+  Pump();
+  EXPECT_FALSE(IsWindow(open));
+  PressBackground();  // pic1: closes "the" editor
+  EXPECT_EQ(editor(), nullptr);
+  EXPECT_EQ(rec2.Count("AfterEdit"), 0);
+}
+
+TEST_F(EditorTest, ItsColoursAreTheWindowColours) {
+  EditButton();
+  RedrawWindow(editor(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+  Pump();
+  const HDC dc = GetDC(editor());
+  EXPECT_EQ(reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW)),
+            SendMessageA(pic1(), WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc),
+                         reinterpret_cast<LPARAM>(editor())));
+  EXPECT_EQ(GetTextColor(dc), GetSysColor(COLOR_WINDOWTEXT));
+  ReleaseDC(editor(), dc);
+  const RECT r = WindowRectOf(editor());
+  EXPECT_EQ(ScreenPixel(POINT{r.right - 4, r.bottom - 4}), GetSysColor(COLOR_WINDOW));
+}
+
+TEST_F(EditorTest, AResizeOfTheEditedChildKeepsTheEditorOverItAndTheText) {
+  EditButton();
+  TypeText("typed");
+  PressAt(GrabBoxCentre(pic1(), 8));
+  ASSERT_NE(editor(), nullptr);  // a press on a grab box leaves the editor open
+  MoveBy(20, 10);
+  ReleaseHere();
+  EXPECT_RECT_EQ(WindowRectOf(button()), WindowRectOf(editor()));
+  EXPECT_EQ(kButton.right - kButton.left + 20, PlaceOf(button()).right - PlaceOf(button()).left);
+  PressBackground();
+  EXPECT_EQ(rec1.Last("AfterEdit").object, button());
+  EXPECT_EQ(TextOf(button()), "typed");
+}
+
+TEST_F(EditorTest, ADragInAnotherContainerLeavesTheEditorWithItsOwnChild) {
+  Attach(form().pic2, &rec2, std::nullopt, -1);
+  ClickAt(CentreOf(form().button2->hwnd()));  // selected in pic2
+  EditButton();
+  TypeText("mine");
+  const RECT covered = WindowRectOf(editor());
+  const HWND other = form().button2->hwnd();
+  PressAt(GrabBoxCentre(pic2(), 5));
+  MoveBy(15, 0);
+  ReleaseHere();
+  EXPECT_EQ(GetParent(editor()), pic1());
+  EXPECT_RECT_EQ(covered, WindowRectOf(editor()));
+  EXPECT_RECT_EQ(WindowRectOf(button()), WindowRectOf(editor()));
+  PressBackground();
+  EXPECT_EQ(TextOf(button()), "mine");
+  EXPECT_EQ(TextOf(other), "Other");
+  EXPECT_EQ(rec1.Last("AfterEdit").object, button());
+  EXPECT_EQ(rec2.Count("AfterEdit"), 0);
+}
+
+}  // namespace
+}  // namespace engine_test
