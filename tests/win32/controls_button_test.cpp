@@ -1,0 +1,147 @@
+#include "controls_fixture.h"
+
+namespace controls_test {
+namespace {
+
+class ButtonTest : public ControlsTest {
+ protected:
+  HWND push(DWORD style = BS_PUSHBUTTON) { return create("BUTTON", "Press", style, RECT{20, 20, 120, 50}, 7); }
+};
+
+TEST_F(ButtonTest, ClickOnReleaseInsideSendsBnClicked) {
+  HWND button = push();
+  press(centre(button));
+  EXPECT_EQ(commands(BN_CLICKED, button), 0) << "a press alone does not click";
+  EXPECT_TRUE(SendMessageA(button, BM_GETSTATE, 0, 0) & BST_PUSHED);
+  release(centre(button));
+  std::vector<Notice> clicks = notices(WM_COMMAND);
+  ASSERT_EQ(clicks.size(), 1u);
+  EXPECT_EQ(clicks[0].id_or_code, 7);
+  EXPECT_EQ(clicks[0].code_or_pos, BN_CLICKED);
+  EXPECT_EQ(clicks[0].from, button);
+  EXPECT_FALSE(SendMessageA(button, BM_GETSTATE, 0, 0) & BST_PUSHED);
+  EXPECT_EQ(GetFocus(), button) << "a click focuses the button";
+}
+
+TEST_F(ButtonTest, PressDraggedOutAndReleasedOutsideDoesNotClick) {
+  HWND button = push();
+  POINT outside = screen(parent_, 300, 200);
+  press(centre(button));
+  move(outside);
+  EXPECT_FALSE(SendMessageA(button, BM_GETSTATE, 0, 0) & BST_PUSHED) << "the pushed look goes while the mouse is outside";
+  move(centre(button));
+  EXPECT_TRUE(SendMessageA(button, BM_GETSTATE, 0, 0) & BST_PUSHED) << "and comes back when it returns";
+  move(outside);
+  release(outside);
+  EXPECT_EQ(commands(BN_CLICKED, button), 0);
+  EXPECT_EQ(GetCapture(), nullptr);
+}
+
+TEST_F(ButtonTest, RaisedFaceSinksWhileHeld) {
+  HWND button = push();
+  POINT top_left = screen(button, 0, 0), bottom_right = screen(button, 99, 29);
+  EXPECT_NE(pixel(top_left), GetSysColor(COLOR_BTNSHADOW));
+  EXPECT_EQ(pixel(bottom_right), GetSysColor(COLOR_3DDKSHADOW));
+  press(centre(button));
+  EXPECT_EQ(pixel(top_left), GetSysColor(COLOR_BTNSHADOW));
+  EXPECT_EQ(pixel(bottom_right), GetSysColor(COLOR_BTNHIGHLIGHT));
+  release(centre(button));
+  EXPECT_EQ(pixel(bottom_right), GetSysColor(COLOR_3DDKSHADOW));
+}
+
+TEST_F(ButtonTest, DefaultButtonHasABlackFrame) {
+  HWND normal = push();
+  HWND fallback = create("BUTTON", "OK", BS_DEFPUSHBUTTON, RECT{20, 60, 120, 90}, 8);
+  EXPECT_EQ(pixel(screen(fallback, 0, 0)), RGB(0, 0, 0));
+  EXPECT_EQ(pixel(screen(fallback, 50, 0)), RGB(0, 0, 0));
+  EXPECT_NE(pixel(screen(normal, 50, 0)), RGB(0, 0, 0));
+  EXPECT_EQ(SendMessageA(fallback, WM_GETDLGCODE, 0, 0), DLGC_BUTTON | DLGC_DEFPUSHBUTTON);
+}
+
+TEST_F(ButtonTest, SpaceAndEnterClickTheFocusedButton) {
+  HWND button = push();
+  SetFocus(button);
+  key_down(VK_SPACE);
+  EXPECT_EQ(commands(BN_CLICKED, button), 0) << "Space clicks on release";
+  EXPECT_TRUE(SendMessageA(button, BM_GETSTATE, 0, 0) & BST_PUSHED);
+  key_up(VK_SPACE);
+  EXPECT_EQ(commands(BN_CLICKED, button), 1);
+  key(VK_RETURN);
+  EXPECT_EQ(commands(BN_CLICKED, button), 2);
+}
+
+TEST_F(ButtonTest, FocusRectangleShowsInsideTheFocusedButton) {
+  HWND button = push();
+  HWND other = create("BUTTON", "Other", BS_PUSHBUTTON, RECT{20, 60, 120, 90}, 8);
+  SetFocus(other);
+  pump();
+  COLORREF before = pixel(screen(button, 3, 3));
+  SetFocus(button);
+  pump();
+  EXPECT_NE(pixel(screen(button, 3, 3)), before);
+}
+
+TEST_F(ButtonTest, AutoCheckBoxTogglesOnEachClick) {
+  HWND box = create("BUTTON", "Check", BS_AUTOCHECKBOX, RECT{20, 20, 140, 40}, 9);
+  POINT mark = screen(box, 6, 10);  // inside the 13x13 box, on the check mark
+  EXPECT_EQ(SendMessageA(box, BM_GETCHECK, 0, 0), BST_UNCHECKED);
+  EXPECT_EQ(pixel(mark), GetSysColor(COLOR_WINDOW));
+  click(centre(box));
+  EXPECT_EQ(SendMessageA(box, BM_GETCHECK, 0, 0), BST_CHECKED);
+  EXPECT_EQ(pixel(mark), GetSysColor(COLOR_WINDOWTEXT));
+  click(centre(box));
+  EXPECT_EQ(SendMessageA(box, BM_GETCHECK, 0, 0), BST_UNCHECKED);
+  EXPECT_EQ(commands(BN_CLICKED, box), 2);
+  SendMessageA(box, BM_SETCHECK, BST_CHECKED, 0);
+  EXPECT_EQ(SendMessageA(box, BM_GETCHECK, 0, 0), BST_CHECKED);
+  EXPECT_EQ(commands(BN_CLICKED, box), 2) << "BM_SETCHECK does not notify";
+}
+
+TEST_F(ButtonTest, AutoRadioButtonUnchecksTheOthersOfItsGroup) {
+  HWND a = create("BUTTON", "A", BS_AUTORADIOBUTTON | WS_GROUP, RECT{20, 20, 140, 40}, 1);
+  HWND b = create("BUTTON", "B", BS_AUTORADIOBUTTON, RECT{20, 45, 140, 65}, 2);
+  HWND c = create("BUTTON", "C", BS_AUTORADIOBUTTON, RECT{20, 70, 140, 90}, 3);
+  HWND other = create("BUTTON", "Other group", BS_AUTORADIOBUTTON | WS_GROUP, RECT{20, 100, 140, 120}, 4);
+  SendMessageA(other, BM_SETCHECK, BST_CHECKED, 0);
+  click(centre(a));
+  click(centre(b));
+  EXPECT_EQ(SendMessageA(a, BM_GETCHECK, 0, 0), BST_UNCHECKED);
+  EXPECT_EQ(SendMessageA(b, BM_GETCHECK, 0, 0), BST_CHECKED);
+  click(centre(c));
+  EXPECT_EQ(SendMessageA(b, BM_GETCHECK, 0, 0), BST_UNCHECKED);
+  EXPECT_EQ(SendMessageA(c, BM_GETCHECK, 0, 0), BST_CHECKED);
+  EXPECT_EQ(SendMessageA(other, BM_GETCHECK, 0, 0), BST_CHECKED) << "another group is left alone";
+  EXPECT_EQ(commands(BN_CLICKED, c), 1);
+}
+
+TEST_F(ButtonTest, DisabledButtonTakesNoClick) {
+  HWND button = push();
+  EnableWindow(button, FALSE);
+  pump();
+  click(centre(button));
+  EXPECT_EQ(commands(BN_CLICKED, button), 0);
+}
+
+struct TransparentCase {
+  const char* cls;
+  DWORD style;
+};
+
+class TransparentToMouse : public ControlsTest, public ::testing::WithParamInterface<TransparentCase> {};
+
+TEST_P(TransparentToMouse, PressGoesToTheWindowBeneath) {
+  HWND control = create(GetParam().cls, "Label", GetParam().style, RECT{20, 20, 200, 80});
+  EXPECT_EQ(SendMessageA(control, WM_NCHITTEST, 0, MAKELPARAM(centre(control).x, centre(control).y)), HTTRANSPARENT);
+  EXPECT_EQ(WindowFromPoint(centre(control)), parent_);
+  click(centre(control));
+  EXPECT_EQ(notices(WM_LBUTTONDOWN).size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(StaticAndGroupBox, TransparentToMouse,
+                         ::testing::Values(TransparentCase{"STATIC", SS_LEFT}, TransparentCase{"BUTTON", BS_GROUPBOX}),
+                         [](const ::testing::TestParamInfo<TransparentCase>& param) {
+                           return param.param.style == BS_GROUPBOX ? std::string("GroupBox") : std::string("Static");
+                         });
+
+}  // namespace
+}  // namespace controls_test

@@ -1,0 +1,243 @@
+#include "controls_fixture.h"
+
+#include "win32_host.h"
+
+namespace controls_test {
+namespace {
+
+class EditTest : public ControlsTest {
+ protected:
+  HWND edit(const char* text, DWORD style = ES_AUTOHSCROLL, RECT r = RECT{20, 20, 220, 44}) {
+    return create("EDIT", text, style, r, 5, WS_EX_CLIENTEDGE);
+  }
+  static std::pair<DWORD, DWORD> selection(HWND hwnd) {
+    DWORD start = 0, end = 0;
+    SendMessageA(hwnd, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    return {start, end};
+  }
+  static void select(HWND hwnd, int start, int end) { SendMessageA(hwnd, EM_SETSEL, start, end); }
+  static std::pair<DWORD, DWORD> range(DWORD a, DWORD b) { return {a, b}; }
+};
+
+TEST_F(EditTest, TypingReplacesTheSelectionAndReportsEachChange) {
+  HWND e = edit("hello world");
+  SetFocus(e);
+  select(e, 0, 5);
+  type("bye");
+  EXPECT_EQ(text_of(e), "bye world");
+  EXPECT_EQ(selection(e), range(3, 3));
+  EXPECT_EQ(commands(EN_CHANGE, e), 3);
+  EXPECT_EQ(SendMessageA(e, WM_GETTEXTLENGTH, 0, 0), 9);
+}
+
+TEST_F(EditTest, ShiftWithArrowsSelectsFromTheAnchor) {
+  HWND e = edit("abcdef");
+  SetFocus(e);
+  select(e, 1, 1);
+  shift_key(VK_RIGHT);
+  shift_key(VK_RIGHT);
+  EXPECT_EQ(selection(e), range(1, 3));
+  shift_key(VK_LEFT);
+  shift_key(VK_LEFT);
+  shift_key(VK_LEFT);
+  EXPECT_EQ(selection(e), range(0, 1));
+  type("x");
+  EXPECT_EQ(text_of(e), "xbcdef");
+  shift_key(VK_END);
+  EXPECT_EQ(selection(e), range(1, 6));
+  key(VK_LEFT);
+  EXPECT_EQ(selection(e), range(1, 1)) << "an arrow without Shift collapses the selection";
+}
+
+TEST_F(EditTest, HomeEndBackspaceAndDelete) {
+  HWND e = edit("abcdef");
+  SetFocus(e);
+  key(VK_END);
+  key(VK_BACK);
+  EXPECT_EQ(text_of(e), "abcde");
+  key(VK_HOME);
+  key(VK_DELETE);
+  EXPECT_EQ(text_of(e), "bcde");
+  key(VK_BACK);
+  EXPECT_EQ(text_of(e), "bcde") << "nothing before the caret";
+  select(e, 1, 3);
+  key(VK_DELETE);
+  EXPECT_EQ(text_of(e), "be");
+  EXPECT_EQ(commands(EN_CHANGE, e), 3);
+}
+
+TEST_F(EditTest, EnterStartsANewLineOnlyInAMultiLineControl) {
+  HWND multi = edit("", ES_MULTILINE | ES_AUTOVSCROLL, RECT{20, 20, 220, 120});
+  SetFocus(multi);
+  type("ab");
+  key(VK_RETURN);
+  type("cd");
+  EXPECT_EQ(text_of(multi), "ab\r\ncd");
+  EXPECT_EQ(SendMessageA(multi, EM_GETLINECOUNT, 0, 0), 2);
+  key(VK_BACK);
+  key(VK_BACK);
+  key(VK_BACK);
+  EXPECT_EQ(text_of(multi), "ab") << "one Backspace takes the whole line break";
+
+  HWND single = edit("", ES_AUTOHSCROLL, RECT{20, 150, 220, 174});
+  SetFocus(single);
+  type("ab");
+  key(VK_RETURN);
+  EXPECT_EQ(text_of(single), "ab");
+}
+
+TEST_F(EditTest, UpAndDownMoveBetweenLines) {
+  HWND e = edit("first\r\nsecond\r\nthird", ES_MULTILINE, RECT{20, 20, 220, 120});
+  SetFocus(e);
+  select(e, 2, 2);
+  key(VK_DOWN);
+  EXPECT_EQ(SendMessageA(e, EM_LINEFROMCHAR, static_cast<WPARAM>(-1), 0), 1);
+  shift_key(VK_DOWN);
+  auto [start, end] = selection(e);
+  EXPECT_EQ(SendMessageA(e, EM_LINEFROMCHAR, start, 0), 1);
+  EXPECT_EQ(SendMessageA(e, EM_LINEFROMCHAR, end, 0), 2);
+}
+
+TEST_F(EditTest, AClickFocusesAndPlacesTheCaretAndADragSelects) {
+  HWND e = edit("some text here");
+  ASSERT_NE(GetFocus(), e);
+  POINT start = screen(e, 1, 10);
+  click(start);
+  EXPECT_EQ(GetFocus(), e);
+  EXPECT_EQ(selection(e), range(0, 0));
+  Win32HostAdvanceClock(1000);  // past the double-click time
+  press(start);
+  move(screen(e, 190, 10));
+  release(screen(e, 190, 10));
+  EXPECT_EQ(selection(e), range(0, 14));
+}
+
+TEST_F(EditTest, DoubleClickSelectsAWord) {
+  HWND e = edit("some text here");
+  click(screen(e, 1, 10));
+  click(screen(e, 1, 10));
+  EXPECT_EQ(selection(e), range(0, 4));
+}
+
+TEST_F(EditTest, ParentColoursFromWmCtlColorEditAreUsed) {
+  HBRUSH yellow = CreateSolidBrush(RGB(255, 255, 0));
+  parent_hook_ = [yellow](HWND, UINT message, WPARAM wparam, LPARAM, LRESULT* answer) {
+    if (message != WM_CTLCOLOREDIT) return false;
+    SetTextColor(reinterpret_cast<HDC>(wparam), RGB(255, 0, 0));
+    *answer = reinterpret_cast<LRESULT>(yellow);
+    return true;
+  };
+  HWND e = edit("MMMM");
+  EXPECT_EQ(pixel(screen(e, 190, 12)), RGB(255, 255, 0));
+  int red = 0;
+  for (int x = 0; x < 60; ++x) {
+    for (int y = 0; y < 20; ++y) red += pixel(screen(e, x, y)) == RGB(255, 0, 0);
+  }
+  EXPECT_GT(red, 0) << "the text is drawn in the parent's text colour";
+  DestroyWindow(e);
+  DeleteObject(yellow);
+}
+
+TEST_F(EditTest, WithoutAParentAnswerTheBackgroundIsTheWindowColour) {
+  HWND e = edit("");
+  EXPECT_EQ(pixel(screen(e, 100, 10)), GetSysColor(COLOR_WINDOW));
+}
+
+TEST_F(EditTest, CaretShowsOnlyWhileFocused) {
+  HWND e = edit("");
+  POINT caret = screen(e, 1, 8);
+  EXPECT_EQ(pixel(caret), GetSysColor(COLOR_WINDOW));
+  SetFocus(e);
+  pump();
+  EXPECT_EQ(pixel(caret), GetSysColor(COLOR_WINDOWTEXT));
+  SetFocus(parent_);
+  pump();
+  EXPECT_EQ(pixel(caret), GetSysColor(COLOR_WINDOW));
+}
+
+TEST_F(EditTest, DisabledTextIsGrey) {
+  HWND e = edit("MMMM");
+  EnableWindow(e, FALSE);
+  pump();
+  int grey = 0, black = 0;
+  for (int x = 0; x < 60; ++x) {
+    for (int y = 0; y < 20; ++y) {
+      COLORREF c = pixel(screen(e, x, y));
+      grey += c == GetSysColor(COLOR_GRAYTEXT);
+      black += c == RGB(0, 0, 0);
+    }
+  }
+  EXPECT_GT(grey, 0);
+  EXPECT_EQ(black, 0);
+}
+
+TEST_F(EditTest, LimitCutsTypingShortAndReportsIt) {
+  HWND e = edit("");
+  SendMessageA(e, EM_LIMITTEXT, 5, 0);
+  EXPECT_EQ(SendMessageA(e, EM_GETLIMITTEXT, 0, 0), 5);
+  SetFocus(e);
+  type("abcdefg");
+  EXPECT_EQ(text_of(e), "abcde");
+  EXPECT_EQ(commands(EN_MAXTEXT, e), 2);
+  SetWindowTextA(e, "longer than five");
+  EXPECT_EQ(text_of(e), "longer than five") << "the limit does not apply to WM_SETTEXT";
+}
+
+TEST_F(EditTest, SetTextResetsTheSelection) {
+  HWND e = edit("abcdef");
+  select(e, 2, 5);
+  SetWindowTextA(e, "new");
+  EXPECT_EQ(selection(e), range(0, 0));
+}
+
+TEST_F(EditTest, SetSelHandlesWholeAndNegativeRanges) {
+  HWND e = edit("abcdef");
+  select(e, 0, -1);
+  EXPECT_EQ(selection(e), range(0, 6));
+  select(e, 4, 1);
+  EXPECT_EQ(selection(e), range(1, 4));
+  select(e, -1, 0);
+  EXPECT_EQ(selection(e).first, selection(e).second) << "start -1 drops the selection";
+  select(e, 2, 100);
+  EXPECT_EQ(selection(e), range(2, 6));
+}
+
+TEST_F(EditTest, ReplaceSelInsertsAtTheCaretAndNotifies) {
+  HWND e = edit("ad");
+  select(e, 1, 1);
+  SendMessageA(e, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>("bc"));
+  EXPECT_EQ(text_of(e), "abcd");
+  EXPECT_EQ(selection(e), range(3, 3));
+  EXPECT_EQ(commands(EN_CHANGE, e), 1);
+}
+
+TEST_F(EditTest, FontRoundTripsThroughSetAndGetFont) {
+  HWND e = edit("x");
+  EXPECT_EQ(SendMessageA(e, WM_GETFONT, 0, 0), 0);
+  HGDIOBJ font = GetStockObject(ANSI_VAR_FONT);
+  SendMessageA(e, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+  EXPECT_EQ(SendMessageA(e, WM_GETFONT, 0, 0), reinterpret_cast<LRESULT>(font));
+}
+
+TEST_F(EditTest, MultiLineWithoutAutoHScrollWrapsWords) {
+  HWND e = edit("one two three four five six seven eight", ES_MULTILINE, RECT{20, 20, 100, 200});
+  EXPECT_GT(SendMessageA(e, EM_GETLINECOUNT, 0, 0), 2);
+  HWND wide = edit("one two three four five six seven eight", ES_MULTILINE | ES_AUTOHSCROLL, RECT{120, 20, 200, 200});
+  EXPECT_EQ(SendMessageA(wide, EM_GETLINECOUNT, 0, 0), 1);
+}
+
+TEST_F(EditTest, VerticalScrollBarScrollsAMultiLineControl) {
+  std::string text;
+  for (int i = 0; i < 30; ++i) text += "line\r\n";
+  HWND e = create("EDIT", text.c_str(), ES_MULTILINE | WS_VSCROLL, RECT{20, 20, 220, 120}, 5, WS_EX_CLIENTEDGE);
+  RECT window;
+  GetWindowRect(e, &window);
+  POINT down_arrow{window.right - 2 - 8, window.bottom - 2 - 8};
+  click(down_arrow);
+  EXPECT_EQ(SendMessageA(e, EM_GETFIRSTVISIBLELINE, 0, 0), 1);
+  SendMessageA(e, WM_VSCROLL, SB_BOTTOM, 0);
+  EXPECT_GT(SendMessageA(e, EM_GETFIRSTVISIBLELINE, 0, 0), 20);
+}
+
+}  // namespace
+}  // namespace controls_test
