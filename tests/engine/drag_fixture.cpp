@@ -53,12 +53,14 @@ HeardEvent& EventRecorder::Hear(const char* name, HWND container, HWND object, L
 
 void EventRecorder::BeginDrag(HWND hWndContainer, HWND hWndObject, BOOL& Cancel) {
   Hear("BeginDrag", hWndContainer, hWndObject);
+  screen_at_begin = ScreenNow();
   if (begin_drag) begin_drag(Cancel);
 }
 
 void EventRecorder::StopDrag(HWND hWndContainer, HWND hWndObject, LONG& X, LONG& Y, LONG& Width,
                              LONG& Height, BOOL& Cancel) {
   Hear("StopDrag", hWndContainer, hWndObject, X, Y, Width, Height);
+  screen_at_stop = ScreenNow();
   if (stop_drag) stop_drag(X, Y, Width, Height, Cancel);
 }
 

@@ -36,6 +36,10 @@ class EventRecorder : public ClsEventsHandler {
   // The last event of that name; fails the test when there is none.
   HeardEvent Last(const std::string& name) const;
   int Count(const std::string& name) const;
+  // The screen at the last BeginDrag (before the tracking rectangle is drawn)
+  // and at the last StopDrag (after it is erased, before the drop).
+  std::vector<DWORD> screen_at_begin, screen_at_stop;
+  bool ScreenRestored() const { return !screen_at_stop.empty() && screen_at_begin == screen_at_stop; }
 
   std::function<void(BOOL& Cancel)> begin_drag;
   std::function<void(LONG& X, LONG& Y, LONG& Width, LONG& Height, BOOL& Cancel)> stop_drag;

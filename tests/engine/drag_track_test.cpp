@@ -105,6 +105,7 @@ TEST_F(DragTrackTest, EveryGrabBoxResizesItsEdgesWithItsCursor) {
                    PlaceOf(button()));
     EXPECT_EQ(GetParent(button()), pic1());
     EXPECT_EQ(VisibleGrabBoxes(pic1()), 8);
+    EXPECT_TRUE(rec1.ScreenRestored());
   }
 }
 
@@ -138,6 +139,7 @@ TEST_F(DragTrackTest, RightBoxDraggedPastTheLeftEdgeInvertsThenNormalisesAtTheDr
   EXPECT_EQ(WindowRectOf(button()).left, 70);
   EXPECT_EQ(WindowRectOf(button()).right - WindowRectOf(button()).left, 30);
   EXPECT_EQ(GetParent(button()), pic1());
+  EXPECT_TRUE(rec1.ScreenRestored());
 }
 
 TEST_F(DragTrackTest, MoveSnapsTheCornerAndKeepsTheWidth) {
@@ -152,6 +154,7 @@ TEST_F(DragTrackTest, MoveSnapsTheCornerAndKeepsTheWidth) {
   EXPECT_EQ(rec1.Last("DragMove").x, 113);  // the event carries the raw rectangle
   ReleaseHere();
   EXPECT_RECT_EQ((RECT{15, 7, 65, 32}), PlaceOf(button()));
+  EXPECT_TRUE(rec1.ScreenRestored());
 }
 
 TEST_F(DragTrackTest, CornerResizeSnapsOnlyItsEdges) {
@@ -194,6 +197,7 @@ TEST_F(DragTrackTest, SnapsToTheGridOfAnotherAcceptingContainer) {
   EXPECT_EQ((place.left + 1) % 10, 0) << ShowRect(place);
   EXPECT_EQ((place.top + 1) % 10, 0) << ShowRect(place);
   EXPECT_EQ(place.right - place.left, kButton.right - kButton.left);
+  EXPECT_TRUE(rec1.ScreenRestored());
 }
 
 TEST_F(DragTrackTest, AcceptDragDropTwoSnapsButRefusesTheDrop) {
@@ -216,6 +220,7 @@ TEST_F(DragTrackTest, AcceptDragDropTwoSnapsButRefusesTheDrop) {
   EXPECT_EQ(rec2.Count("ObjectDrop"), 0);
   EXPECT_EQ(GetParent(button()), pic1());
   EXPECT_RECT_EQ(start, PlaceOf(button()));
+  EXPECT_TRUE(rec1.ScreenRestored());
 }
 
 TEST_F(DragTrackTest, NothingSnapsOverARefusingContainerOrTheDesktop) {
@@ -317,6 +322,7 @@ TEST_F(DragTrackTest, TheCursorOverTheEditorCountsAsItsContainer) {
   EXPECT_EQ(client.right % 10, 0) << ShowRect(client);
   EXPECT_EQ(client.bottom % 10, 0) << ShowRect(client);
   ReleaseHere();
+  EXPECT_TRUE(rec1.ScreenRestored());
 }
 
 }  // namespace

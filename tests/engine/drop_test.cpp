@@ -90,6 +90,7 @@ TEST_F(DropTest, MoveReleasedOverTheDesktopLeavesTheChild) {
   DragButtonTo(POINT{900, 400});
   EXPECT_EQ(rec1.Count("StopDrag"), 1);
   ExpectUnmovedAndReselected(place);
+  EXPECT_TRUE(rec1.ScreenRestored());
 }
 
 TEST_F(DropTest, AcceptingTargetWithoutEventsTakesTheChildUnasked) {
@@ -116,6 +117,7 @@ TEST_F(DropTest, ObjectDropGoesToTheReceivingContainer) {
   EXPECT_RECT_EQ((RECT{start.left + to.x - from.x, start.top + to.y - from.y,
                        start.right + to.x - from.x, start.bottom + to.y - from.y}),
                  WindowRectOf(button()));
+  EXPECT_TRUE(rec1.ScreenRestored());
 }
 
 TEST_F(DropTest, RejectedObjectDropLeavesTheChildInItsSource) {
@@ -126,6 +128,7 @@ TEST_F(DropTest, RejectedObjectDropLeavesTheChildInItsSource) {
   EXPECT_EQ(rec2.Count("ObjectDrop"), 1);
   ExpectUnmovedAndReselected(place);
   EXPECT_EQ(VisibleGrabBoxes(pic2()), 0);
+  EXPECT_TRUE(rec1.ScreenRestored());
 }
 
 TEST_F(DropTest, CancelledStopDragKeepsTheChildEvenOverAnAcceptingContainer) {
@@ -135,6 +138,7 @@ TEST_F(DropTest, CancelledStopDragKeepsTheChildEvenOverAnAcceptingContainer) {
   DragButtonTo(OverPic2());
   EXPECT_EQ(rec2.heard.size(), 0u);
   ExpectUnmovedAndReselected(place);
+  EXPECT_TRUE(rec1.ScreenRestored());
 }
 
 TEST_F(DropTest, ResizeReleasedFarOutsideStaysInTheSource) {
@@ -149,6 +153,7 @@ TEST_F(DropTest, ResizeReleasedFarOutsideStaysInTheSource) {
   EXPECT_RECT_EQ((RECT{place.left, place.top, place.right, place.bottom + to.y - box.y}),
                  PlaceOf(button()));
   EXPECT_EQ(SelectedIn(pic1()), button());
+  EXPECT_TRUE(rec1.ScreenRestored());
 }
 
 TEST_F(DropTest, ReleaseOverAControlThatTakesItsOwnInputWalksUpToItsContainer) {
