@@ -14,6 +14,7 @@
 #include "engine_probe.h"
 #include "win32_host.h"
 #include "winapi/handle_value.h"
+#include "winapi/window_strings.h"
 
 namespace engine_test {
 namespace {
@@ -63,19 +64,16 @@ TEST_F(AttachTest, OmittedOptionsAreNotWrittenWhileFalseOnesAre) {
   const int start = Win32HostCount(WIN32_COUNT_PROPERTIES);
   ASSERT_EQ(AttachContainer(form().pic1, 0), -1);
   const int omitted = Win32HostCount(WIN32_COUNT_PROPERTIES) - start;
-  DetachContainer(form().pic1);
-  const int left_after_detach = Win32HostCount(WIN32_COUNT_PROPERTIES) - start;
-
-  ASSERT_EQ(AttachContainer(form().pic1, 0, 0, 0), -1);
-  const int given = Win32HostCount(WIN32_COUNT_PROPERTIES) - start - left_after_detach;
+  ASSERT_EQ(AttachContainer(form().pic2, 0, 0, 0), -1);
+  const int given = Win32HostCount(WIN32_COUNT_PROPERTIES) - start - omitted;
   EXPECT_EQ(given, omitted + 2);
-  EXPECT_EQ(PropOf(pic1(), Prop::AcceptDragDrop), 0);
-  EXPECT_EQ(PropOf(pic1(), Prop::AllowEdit), 0);
-  DetachContainer(form().pic1);
+  EXPECT_EQ(PropOf(pic2(), Prop::AcceptDragDrop), 0);
+  EXPECT_EQ(PropOf(pic2(), Prop::AllowEdit), 0);
+  DetachContainer(form().pic2);
 
-  ASSERT_EQ(AttachContainer(form().pic1, 0, 5, -1), -1);
-  EXPECT_EQ(PropOf(pic1(), Prop::AcceptDragDrop), 1);
-  EXPECT_EQ(PropOf(pic1(), Prop::AllowEdit), 1);
+  ASSERT_EQ(AttachContainer(form().pic2, 0, 5, -1), -1);
+  EXPECT_EQ(PropOf(pic2(), Prop::AcceptDragDrop), 1);
+  EXPECT_EQ(PropOf(pic2(), Prop::AllowEdit), 1);
 }
 
 TEST_F(AttachTest, WithoutEventObjectClassPtrIsZero) {
@@ -266,6 +264,38 @@ TEST_F(AttachTest, SwitchingDraggingOffHidesTheBoxesAndOnLeavesThemHidden) {
   SetDragEnabled(pic1(), 5);
   EXPECT_EQ(PropOf(pic1(), Prop::DragEnabled), 1);
   EXPECT_EQ(VisibleGrabBoxes(pic1()), 0);
+}
+
+struct AfterEditCounter : ClsEventsHandler {
+  int after_edits = 0;
+  void AfterEdit(HWND, HWND, std::string&, BOOL&) override { ++after_edits; }
+};
+
+TEST_F(AttachTest, DetachingClosesAnOpenEditorWithoutApplyingIt) {
+  auto events = std::make_shared<ClsEvents>();
+  AfterEditCounter counter;
+  events->Connect(&counter);
+  ASSERT_EQ(AttachContainer(form().pic1, -1, std::nullopt, -1, events), -1);
+  BeginEdit(pic1(), button());
+  const HWND editor = State().EditorHwnd;
+  ASSERT_TRUE(IsWindow(editor));
+  SetWindowTextA(editor, "typed");
+  DetachContainer(form().pic1);
+  EXPECT_FALSE(IsWindow(editor));
+  EXPECT_EQ(State().EditorHwnd, nullptr);
+  EXPECT_EQ(counter.after_edits, 0);
+  EXPECT_EQ(m_API::GetWindowTextString(button()), "Button");
+}
+
+TEST_F(AttachTest, DetachingAnotherContainerLeavesTheEditorOpen) {
+  ASSERT_EQ(AttachContainer(form().pic1, -1, std::nullopt, -1), -1);
+  ASSERT_EQ(AttachContainer(form().pic2, -1), -1);
+  BeginEdit(pic1(), button());
+  const HWND editor = State().EditorHwnd;
+  ASSERT_TRUE(IsWindow(editor));
+  DetachContainer(form().pic2);
+  EXPECT_EQ(State().EditorHwnd, editor);
+  EXPECT_TRUE(IsWindow(editor));
 }
 
 TEST_F(AttachTest, InvalidHandlesDoNothing) {

@@ -75,6 +75,15 @@ TEST_F(ContainerProcTest, CursorOutsideAResizeGoesToTheContainer) {
   EXPECT_TRUE(log.Saw(pic1(), WM_SETCURSOR));
 }
 
+TEST_F(ContainerProcTest, CursorDuringAResizeIsAnsweredByTheEngine) {
+  State().SizeMode = 4;
+  const LRESULT result =
+      SendMessageA(pic1(), WM_SETCURSOR, reinterpret_cast<WPARAM>(pic1()), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+  State().SizeMode = 0;
+  EXPECT_EQ(result, 0);
+  EXPECT_FALSE(log.Saw(pic1(), WM_SETCURSOR));
+}
+
 TEST_F(ContainerProcTest, EditorColoursAreAnsweredOnlyForTheEditor) {
   const HWND editor = CreateWindowExA(0, "EDIT", "", WS_CHILD, 0, 0, 50, 20, pic1(), nullptr, nullptr, nullptr);
   const HWND other = CreateWindowExA(0, "EDIT", "", WS_CHILD, 0, 30, 50, 20, pic1(), nullptr, nullptr, nullptr);
