@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <initializer_list>
 
 #include "engine/engine.h"
 #include "engine_probe.h"
+#include "support/input.h"
 #include "win32_host.h"
 #include "winapi/geometry.h"
 
@@ -115,15 +115,7 @@ void DragTest::Attach(forms::PictureBox* pic, EventRecorder* recorder, std::opti
 }
 
 void MoveTo(POINT screen) {
-  int width = 0, height = 0;
-  Win32HostScreenPixels(&width, &height);
-  INPUT input{};
-  input.type = INPUT_MOUSE;
-  // Normalised to 0..65535 at the centre of the pixel.
-  input.mi.dx = static_cast<LONG>((static_cast<long long>(screen.x) * 65536 + 32768) / width);
-  input.mi.dy = static_cast<LONG>((static_cast<long long>(screen.y) * 65536 + 32768) / height);
-  input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-  SendInput(1, &input, sizeof(INPUT));
+  testing_support::move_to(screen.x, screen.y);
   Pump();
 }
 
@@ -137,26 +129,23 @@ POINT Offset(POINT p, LONG dx, LONG dy) { return POINT{p.x + dx, p.y + dy}; }
 
 void MoveBy(LONG dx, LONG dy) { MoveTo(Offset(CursorNow(), dx, dy)); }
 
-namespace {
-
-// Button changes where the cursor is, each taken from the queue before the next.
-void SendButtons(std::initializer_list<DWORD> changes) {
-  for (const DWORD flags : changes) {
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    input.mi.dwFlags = flags;
-    SendInput(1, &input, sizeof(INPUT));
-    Pump();
-  }
+void ReleaseHere() {
+  const POINT at = CursorNow();
+  testing_support::release(at.x, at.y);
+  Pump();
 }
 
-}  // namespace
-
-void ReleaseHere() { SendButtons({MOUSEEVENTF_LEFTUP}); }
-
 void DoubleClickAt(POINT screen) {
-  ClickAt(screen);
-  SendButtons({MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP});
+  Win32HostAdvanceClock(1000);  // no earlier click takes part
+  // Each press and release is handled before the next comes, as from a
+  // person: queued together, the release would reach the engine before its
+  // drag had begun.
+  for (int i = 0; i < 2; ++i) {
+    testing_support::press(screen.x, screen.y);
+    Pump();
+    testing_support::release(screen.x, screen.y);
+    Pump();
+  }
 }
 
 void DragFromTo(POINT from, POINT to, LONG step) {

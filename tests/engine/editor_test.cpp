@@ -3,13 +3,12 @@
 // can cancel or change the edit through BeforeEdit and AfterEdit.
 #include <gtest/gtest.h>
 
-#include <cctype>
-
 #include "drag_fixture.h"
 #include "engine/drag.h"
 #include "engine/engine.h"
 #include "engine/engine_state.h"
 #include "engine_probe.h"
+#include "support/input.h"
 #include "winapi/window_strings.h"
 
 namespace engine_test {
@@ -17,17 +16,9 @@ namespace {
 
 using m_Tolvane::State;
 
-// Lower-case letters, digits and blanks, typed as key presses.
 void TypeText(const std::string& text) {
-  for (const char c : text) {
-    INPUT keys[2]{};
-    keys[0].type = keys[1].type = INPUT_KEYBOARD;
-    keys[0].ki.wVk = keys[1].ki.wVk =
-        c == ' ' ? VK_SPACE : static_cast<WORD>(std::toupper(static_cast<unsigned char>(c)));
-    keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
-    SendInput(2, keys, sizeof(INPUT));
-    Pump();
-  }
+  testing_support::type_text(text.c_str());
+  Pump();
 }
 
 std::string TextOf(HWND window) { return m_API::GetWindowTextString(window); }
