@@ -1,6 +1,7 @@
 #include "controls_fixture.h"
 
 #include "support/boot.h"
+#include "win32_host.h"
 
 namespace controls_test {
 
@@ -43,10 +44,15 @@ void ControlsTest::SetUp() {
                             nullptr, nullptr, nullptr);
   ASSERT_NE(parent_, nullptr);
   pump();
+  gdi_objects_ = Win32HostCount(WIN32_COUNT_GDI_OBJECTS);
 }
 
 void ControlsTest::TearDown() {
   parent_hook_ = nullptr;
+  if (IsWindow(parent_)) DestroyWindow(parent_);
+  EXPECT_EQ(Win32HostCount(WIN32_COUNT_WINDOWS), 0) << "every window went with the parent";
+  EXPECT_EQ(Win32HostCount(WIN32_COUNT_GDI_OBJECTS), gdi_objects_) << "drawing leaves no GDI object behind";
+  EXPECT_EQ(Win32HostCount(WIN32_COUNT_DCS), 0);
   log_.clear();
 }
 

@@ -61,6 +61,7 @@ class ControlsTest : public ::testing::Test {
  private:
   static LRESULT CALLBACK parent_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
   static std::vector<Notice> log_;
+  int gdi_objects_ = 0;
 };
 
 }  // namespace controls_test
