@@ -74,9 +74,9 @@ TEST_F(ControlEvents, MultiLineTextBoxHasTheEditStyles) {
   EXPECT_TRUE(style & WS_VSCROLL);
   EXPECT_TRUE(GetWindowLongA(text.hwnd(), GWL_EXSTYLE) & WS_EX_CLIENTEDGE);
   text.set_focus();
-  type("A");
+  type("a");
   key(VK_RETURN);
-  type("B");
+  type("b");
   EXPECT_NE(text.text().find("a\r\nb"), std::string::npos) << text.text();
 }
 

@@ -1,5 +1,7 @@
 #include "forms_fixture.h"
 
+#include <cctype>
+
 #include "support/boot.h"
 #include "win32_host.h"
 
@@ -92,7 +94,8 @@ void key(WORD virtual_key) {
 }
 
 void type(std::string_view text) {
-  for (char c : text) key(static_cast<WORD>(c == ' ' ? VK_SPACE : c));
+  // The virtual keys of letters are the capitals; unshifted they type lower case.
+  for (char c : text) key(static_cast<WORD>(c == ' ' ? VK_SPACE : std::toupper(static_cast<unsigned char>(c))));
 }
 
 COLORREF screen_pixel(POINT screen) {

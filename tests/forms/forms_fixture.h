@@ -52,8 +52,7 @@ void click(POINT screen);
 void double_click(POINT screen);
 // Presses and releases a virtual key.
 void key(WORD virtual_key);
-// Digits, letters (they come out in lower case) and blanks, typed with their
-// virtual keys.
+// Digits, lower-case letters and blanks, typed with their virtual keys.
 void type(std::string_view text);
 COLORREF screen_pixel(POINT screen);
 
