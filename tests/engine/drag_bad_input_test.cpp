@@ -157,5 +157,31 @@ TEST_F(BadInputTest, HugeRectanglesFromTheHostEndCleanly) {
   EXPECT_TRUE(IsWindow(button()));
 }
 
+TEST_F(BadInputTest, AHandlerThatPumpsAnotherStepKeepsTheScreenRight) {
+  int steps = 0;
+  rec1.drag_move = [&](LONG&, LONG&, LONG&, LONG&) {
+    if (++steps == 1) MoveBy(17, 9);  // a whole step runs inside this one
+  };
+  PressAt(CentreOf(button()));
+  MoveBy(5, 5);
+  MoveBy(3, 0);
+  ReleaseHere();
+  EXPECT_GE(steps, 3);
+  EXPECT_TRUE(rec1.ScreenRestored());
+  ExpectDragGone();
+}
+
+TEST_F(BadInputTest, AHandlerThatTakesTheReleaseEndsTheDragInsideTheStep) {
+  rec1.drag_move = [&](LONG&, LONG&, LONG&, LONG&) {
+    if (State().Dragging) ReleaseHere();
+  };
+  PressAt(CentreOf(button()));
+  MoveBy(6, 6);
+  EXPECT_EQ(rec1.Count("StopDrag"), 1);
+  EXPECT_TRUE(rec1.ScreenRestored());
+  EXPECT_EQ(State().RectShown, 0);
+  ExpectDragGone();
+}
+
 }  // namespace
 }  // namespace engine_test

@@ -301,6 +301,7 @@ TEST_F(DragTrackTest, HostValuesBeyondTheSignedRangeSaturate) {
   MoveBy(4, 4);
   EXPECT_EQ(State().CurRect.right, 0x7FFFFFFF);
   EXPECT_EQ(State().CurRect.bottom, -0x7FFFFFFF - 1);
+  MoveTo(POINT{900, 400});  // a drop over the desktop places nothing
   ReleaseHere();
   EXPECT_FALSE(State().Dragging);
 }
