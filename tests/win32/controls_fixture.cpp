@@ -164,6 +164,12 @@ COLORREF ControlsTest::pixel(POINT p) {
   return c;
 }
 
+bool ControlsTest::is_track(POINT p) {
+  COLORREF face = GetSysColor(COLOR_BTNFACE), light = GetSysColor(COLOR_BTNHIGHLIGHT);
+  COLORREF a = pixel(p), b = pixel(POINT{p.x + 1, p.y}), c = pixel(POINT{p.x, p.y + 1});
+  return (a == face && b == light && c == light) || (a == light && b == face && c == face);
+}
+
 std::string ControlsTest::text_of(HWND hwnd) {
   char buffer[512] = {};
   GetWindowTextA(hwnd, buffer, sizeof buffer);

@@ -46,6 +46,8 @@ class ControlsTest : public ::testing::Test {
   static void type(const std::string& text);
 
   static COLORREF pixel(POINT p);
+  // A scroll bar's track: the face and highlight colours in a checkerboard.
+  static bool is_track(POINT p);
   static std::string text_of(HWND hwnd);
 
   // Notifications of this kind the parent received, in order.

@@ -103,7 +103,7 @@ TEST_F(ScrollBarTest, ParentFollowingThumbTrackMovesTheThumb) {
   move(at(120));
   release(at(120));
   EXPECT_GT(GetScrollPos(bar_, SB_CTL), 40);
-  EXPECT_EQ(pixel(at(20)), GetSysColor(COLOR_SCROLLBAR)) << "the thumb left the top";
+  EXPECT_TRUE(is_track(at(20))) << "the thumb left the top";
 }
 
 }  // namespace

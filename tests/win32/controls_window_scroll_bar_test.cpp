@@ -74,7 +74,7 @@ TEST_F(WindowScrollBarTest, BarIsDrawnInTheFrame) {
   POINT arrow_face{frame_.right - 1 - 3, frame_.top + 1 + 3};  // inside the up arrow, off its edges and glyph
   EXPECT_EQ(pixel(arrow_face), GetSysColor(COLOR_BTNFACE));
   POINT track{frame_.right - 1 - 8, frame_.bottom - 1 - 40};
-  EXPECT_EQ(pixel(track), GetSysColor(COLOR_SCROLLBAR));
+  EXPECT_TRUE(is_track(track));
 }
 
 }  // namespace

@@ -23,6 +23,22 @@ void paint_triangle(HDC hdc, const RECT& r, Pointing direction, HBRUSH brush) {
   }
 }
 
+// The classic track: a checkerboard of the face and highlight colours. Rows
+// of a monochrome bitmap are word-aligned.
+void paint_track(HDC hdc, const RECT& r) {
+  static const BYTE kChecker[16] = {0xAA, 0, 0x55, 0, 0xAA, 0, 0x55, 0, 0xAA, 0, 0x55, 0, 0xAA, 0, 0x55, 0};
+  if (r.right <= r.left || r.bottom <= r.top) return;
+  HBITMAP bits = CreateBitmap(8, 8, 1, 1, kChecker);
+  HBRUSH brush = CreatePatternBrush(bits);
+  COLORREF old_text = SetTextColor(hdc, GetSysColor(COLOR_BTNFACE));
+  COLORREF old_back = SetBkColor(hdc, GetSysColor(COLOR_BTNHIGHLIGHT));
+  FillRect(hdc, &r, brush);
+  SetBkColor(hdc, old_back);
+  SetTextColor(hdc, old_text);
+  DeleteObject(brush);
+  DeleteObject(bits);
+}
+
 }  // namespace
 
 void ScrollBar::paint_arrow(HDC hdc, RECT r, bool first, bool pushed, bool enabled) const {
@@ -47,7 +63,11 @@ void ScrollBar::paint(HDC hdc, bool enabled, POINT origin) const {
   paint_arrow(hdc, placed(ScrollPart::line_down), false, pushed(ScrollPart::line_down), active);
   for (ScrollPart page : {ScrollPart::page_up, ScrollPart::page_down}) {
     RECT r = placed(page);
-    FillRect(hdc, &r, GetSysColorBrush(pushed(page) ? COLOR_3DDKSHADOW : COLOR_SCROLLBAR));
+    if (pushed(page)) {
+      FillRect(hdc, &r, GetSysColorBrush(COLOR_3DDKSHADOW));
+    } else {
+      paint_track(hdc, r);
+    }
   }
   if (!l.thumb_length || !active) return;
   RECT thumb = placed(ScrollPart::thumb);
