@@ -169,12 +169,13 @@ TEST_F(ChildDestroyTest, HitTestIsAnsweredOnlyWhileTransparent) {
 TEST_F(ChildDestroyTest, AChildWithoutPrevWndProcGoesToDefWindowProc) {
   const HWND probe = MakeProbe(10);
   ASSERT_EQ(AttachContainer(form().pic1, -1), -1);
-  RemovePropA(probe, Prop::PrevWndProc);
+  const HANDLE previous = RemovePropA(probe, Prop::PrevWndProc);
   log.Clear();
   SendMessageA(probe, WM_NCHITTEST, 0, 0);
   SendMessageA(probe, WM_USER, 0, 0);
   EXPECT_FALSE(log.Saw(probe, WM_NCHITTEST));
   EXPECT_FALSE(log.Saw(probe, WM_USER));
+  SetPropA(probe, Prop::PrevWndProc, previous);  // so the button hears of its own end
 }
 
 }  // namespace

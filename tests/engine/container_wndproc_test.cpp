@@ -139,11 +139,12 @@ TEST_F(ContainerProcTest, DestroyRestoresTheChildrenButKeepsTheListEntry) {
 }
 
 TEST_F(ContainerProcTest, WithoutPrevWndProcEverythingGoesToDefWindowProc) {
-  RemovePropA(pic1(), Prop::PrevWndProc);
+  const HANDLE previous = RemovePropA(pic1(), Prop::PrevWndProc);
   SendMessageA(pic1(), WM_USER, 0, 0);
   SendMessageA(pic1(), WM_LBUTTONDOWN, 0, 0);
   EXPECT_FALSE(log.Saw(pic1(), WM_USER));
   EXPECT_FALSE(log.Saw(pic1(), WM_LBUTTONDOWN));
+  SetPropA(pic1(), Prop::PrevWndProc, previous);  // so the picture box hears of its own end
 }
 
 }  // namespace
