@@ -4,6 +4,49 @@
 
 namespace demo {
 
+std::deque<std::vector<INPUT>> input_steps(const ReplayCommand& command) {
+  std::deque<std::vector<INPUT>> steps;
+  auto step = [&steps]() -> std::vector<INPUT>& { return steps.emplace_back(); };
+  auto presses = [&](int count) {
+    for (int i = 0; i < count; ++i) {
+      append_mouse_button(step(), true);
+      append_mouse_button(step(), false);
+    }
+  };
+  switch (command.action) {
+    case ReplayAction::move:
+      append_mouse_move(step(), command.x, command.y);
+      break;
+    case ReplayAction::down:
+    case ReplayAction::up:
+      append_mouse_button(step(), command.action == ReplayAction::down);
+      break;
+    case ReplayAction::click:
+    case ReplayAction::dblclick:
+      append_mouse_move(step(), command.x, command.y);
+      presses(command.action == ReplayAction::click ? 1 : 2);
+      break;
+    case ReplayAction::drag:
+      append_mouse_move(step(), command.x, command.y);
+      append_mouse_button(step(), true);
+      for (int i = 1; i <= command.steps; ++i)
+        append_mouse_move(step(), command.x + (command.x2 - command.x) * i / command.steps,
+                          command.y + (command.y2 - command.y) * i / command.steps);
+      append_mouse_button(step(), false);
+      break;
+    case ReplayAction::key:
+      append_key(step(), command.key, command.character);
+      break;
+    case ReplayAction::type:
+      for (char c : command.text) append_text(step(), std::string_view(&c, 1));
+      break;
+    case ReplayAction::wait:
+    case ReplayAction::screenshot:
+      break;
+  }
+  return steps;
+}
+
 ReplayPlayer::ReplayPlayer(std::vector<ReplayCommand> commands, Screenshot screenshot)
     : commands_(std::move(commands)), screenshot_(std::move(screenshot)) {
   finished_ = commands_.empty();
@@ -11,13 +54,9 @@ ReplayPlayer::ReplayPlayer(std::vector<ReplayCommand> commands, Screenshot scree
 
 void ReplayPlayer::fail(int line, std::string reason) {
   error_ = ReplayError{line, std::move(reason)};
+  steps_.clear();
   wait_until_.reset();
   finished_ = true;
-}
-
-void ReplayPlayer::next_command() {
-  drag_step_ = -1;
-  if (++position_ >= commands_.size()) finished_ = true;
 }
 
 void ReplayPlayer::tick() {
@@ -25,14 +64,18 @@ void ReplayPlayer::tick() {
   if (wait_until_) {
     if (static_cast<LONG>(GetTickCount() - *wait_until_) < 0) return;
     wait_until_.reset();
-    next_command();
+  } else if (steps_.empty() && !start_command()) {
     return;
   }
-  const ReplayCommand& command = commands_[position_];
-  if (drag_step_ >= 0)
-    continue_drag(command);
-  else
-    start(command);
+  if (!steps_.empty()) {
+    std::vector<INPUT> inputs = std::move(steps_.front());
+    steps_.pop_front();
+    if (!send_inputs(inputs)) {
+      fail(current_line_, "the input was not taken (SendInput failed)");
+      return;
+    }
+  }
+  if (steps_.empty() && !wait_until_ && next_command_ >= commands_.size()) finished_ = true;
 }
 
 bool ReplayPlayer::check_point(const ReplayCommand& command, int x, int y) {
@@ -44,69 +87,28 @@ bool ReplayPlayer::check_point(const ReplayCommand& command, int x, int y) {
   return false;
 }
 
-void ReplayPlayer::start(const ReplayCommand& command) {
-  std::vector<INPUT> inputs;
+bool ReplayPlayer::start_command() {
+  const ReplayCommand& command = commands_[next_command_++];
+  current_line_ = command.line;
   switch (command.action) {
+    case ReplayAction::wait:
+      wait_until_ = GetTickCount() + command.milliseconds;
+      return false;
+    case ReplayAction::screenshot:
+      if (!screenshot_ || !screenshot_(command.text)) fail(command.line, "cannot save the screen as '" + command.text + "'");
+      return true;
     case ReplayAction::move:
     case ReplayAction::click:
     case ReplayAction::dblclick:
-      if (!check_point(command, command.x, command.y)) return;
-      append_mouse_move(inputs, command.x, command.y);
-      for (int presses = command.action == ReplayAction::dblclick ? 2 : command.action == ReplayAction::click;
-           presses > 0; --presses) {
-        append_mouse_button(inputs, true);
-        append_mouse_button(inputs, false);
-      }
-      break;
-    case ReplayAction::down:
-    case ReplayAction::up:
-      append_mouse_button(inputs, command.action == ReplayAction::down);
-      break;
     case ReplayAction::drag:
-      if (!check_point(command, command.x, command.y) || !check_point(command, command.x2, command.y2)) return;
-      append_mouse_move(inputs, command.x, command.y);
-      append_mouse_button(inputs, true);
-      send_inputs(inputs);
-      drag_step_ = 0;
-      return;
-    case ReplayAction::key:
-      append_key(inputs, command.key, command.character);
+      if (!check_point(command, command.x, command.y)) return false;
+      if (command.action == ReplayAction::drag && !check_point(command, command.x2, command.y2)) return false;
       break;
-    case ReplayAction::type:
-      append_text(inputs, command.text);
-      break;
-    case ReplayAction::wait:
-      wait_until_ = GetTickCount() + command.milliseconds;
-      return;
-    case ReplayAction::screenshot:
-      if (!screenshot_ || !screenshot_(command.text)) {
-        fail(command.line, "cannot save the screen as '" + command.text + "'");
-        return;
-      }
+    default:
       break;
   }
-  if (!send_inputs(inputs)) {
-    fail(command.line, "the input was not taken (SendInput failed)");
-    return;
-  }
-  next_command();
-}
-
-// One move a tick, so that every position along the way reaches the windows;
-// the release follows the last move.
-void ReplayPlayer::continue_drag(const ReplayCommand& command) {
-  std::vector<INPUT> inputs;
-  if (drag_step_ < command.steps) {
-    ++drag_step_;
-    int x = command.x + (command.x2 - command.x) * drag_step_ / command.steps;
-    int y = command.y + (command.y2 - command.y) * drag_step_ / command.steps;
-    append_mouse_move(inputs, x, y);
-    send_inputs(inputs);
-    return;
-  }
-  append_mouse_button(inputs, false);
-  send_inputs(inputs);
-  next_command();
+  steps_ = input_steps(command);
+  return true;
 }
 
 }  // namespace demo

@@ -1,11 +1,14 @@
-// Plays a replay as input. Each tick does one step: a mouse or keyboard
-// input goes into the system's queue with SendInput, at screen coordinates, and
-// the message loop (whichever is running, a modal one included) handles it
-// before the next tick, since ticks come only when the queue is idle.
+// Plays a replay as input. Each command becomes steps a person would make
+// one after the other (a press, a release, one move of a drag, one key); a
+// tick does one step, putting its input into the system's queue with
+// SendInput at screen coordinates. The message loop that runs (a modal one
+// included) handles that input before the next tick, since ticks come only
+// when the queue is idle.
 #pragma once
 
 #include <windows.h>
 
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -33,18 +36,21 @@ class ReplayPlayer {
   void fail(int line, std::string reason);
 
  private:
-  void start(const ReplayCommand& command);
-  void continue_drag(const ReplayCommand& command);
+  // Turns the next command into steps; false when it failed or was a wait.
+  bool start_command();
   bool check_point(const ReplayCommand& command, int x, int y);
-  void next_command();
 
   std::vector<ReplayCommand> commands_;
   Screenshot screenshot_;
-  size_t position_ = 0;
-  int drag_step_ = -1;  // -1 while no drag runs; else the moves made so far
+  size_t next_command_ = 0;
+  int current_line_ = 0;
+  std::deque<std::vector<INPUT>> steps_;  // of the command that runs
   std::optional<DWORD> wait_until_;
   std::optional<ReplayError> error_;
   bool finished_ = false;
 };
+
+// The steps of an input command, each a batch for one SendInput.
+std::deque<std::vector<INPUT>> input_steps(const ReplayCommand& command);
 
 }  // namespace demo

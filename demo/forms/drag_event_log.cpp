@@ -6,6 +6,7 @@ namespace demo {
 
 void DragEventLog::BeginDrag(HWND hWndContainer, HWND hWndObject, BOOL&) {
   log_(begin_drag_line(hWndContainer, hWndObject));
+  if (drag_started_) drag_started_();
 }
 
 void DragEventLog::StopDrag(HWND hWndContainer, HWND hWndObject, LONG& X, LONG& Y, LONG& Width, LONG& Height,

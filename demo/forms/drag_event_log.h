@@ -12,7 +12,9 @@ namespace demo {
 
 class DragEventLog : public ClsEventsHandler {
  public:
-  explicit DragEventLog(std::function<void(const std::string&)> log) : log_(std::move(log)) {}
+  // log takes each line; drag_started hears of every BeginDrag as well.
+  DragEventLog(std::function<void(const std::string&)> log, std::function<void()> drag_started)
+      : log_(std::move(log)), drag_started_(std::move(drag_started)) {}
 
   void BeginDrag(HWND hWndContainer, HWND hWndObject, BOOL& Cancel) override;
   void StopDrag(HWND hWndContainer, HWND hWndObject, LONG& X, LONG& Y, LONG& Width, LONG& Height,
@@ -23,6 +25,7 @@ class DragEventLog : public ClsEventsHandler {
 
  private:
   std::function<void(const std::string&)> log_;
+  std::function<void()> drag_started_;
 };
 
 }  // namespace demo

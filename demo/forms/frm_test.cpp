@@ -42,7 +42,7 @@ FrmTest::FrmTest()
             .width = 8925,
             .height = 7785,
             .start_up_position = forms::StartUpPosition::manual}),
-      drag_event_log_([this](const std::string& line) { LogEvent(line); }) {
+      drag_event_log_([this](const std::string& line) { LogEvent(line); }, [this] { press_started_drag_ = true; }) {
   on_load = [this] { form_load(); };
   on_query_unload = [this](int&, int) { form_query_unload(); };
 }

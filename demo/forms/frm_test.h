@@ -55,6 +55,11 @@ class FrmTest : public forms::Form {
   std::int16_t AddTop = 0;
   // Set once the next added control would lie below 32767 twips.
   bool container2_full_ = false;
+  // A press that starts a drag in PicContainer reaches it too; its release
+  // is the end of the drag, not a click on the container. A resize starts on
+  // a grab box, and its release (the container has the capture) clears the flag.
+  bool press_started_drag_ = false;
+  bool press_is_drag_ = false;
 
   forms::PictureBox* PicContainer = nullptr;
   forms::PictureBox* PicContainer2 = nullptr;

@@ -83,7 +83,15 @@ void FrmTest::create_controls() {
                                           .height = 3345,
                                           .fore_color = RGB(0, 0, 0),
                                           .fill_color = RGB(0, 255, 0)});
-  PicContainer->on_click = [this] { show_d_message(); };
+  // The engine sees a press before the container's own events do.
+  PicContainer->on_mouse_down = [this](const forms::MouseEvent&) {
+    press_is_drag_ = press_started_drag_;
+    press_started_drag_ = false;
+  };
+  PicContainer->on_mouse_up = [this](const forms::MouseEvent&) { press_started_drag_ = false; };
+  PicContainer->on_click = [this] {
+    if (!press_is_drag_) show_d_message();
+  };
   auto& picture2 = add<forms::PictureBox>("Picture2", *PicContainer, {.left = 3360, .top = 2280, .width = 855, .height = 315});
   add<forms::Label>("Label2", picture2, {.caption = "Label2", .left = 0, .top = 0, .width = 735, .height = 255});
   add<forms::PictureBox>("Picture1", *PicContainer,

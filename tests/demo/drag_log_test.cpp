@@ -1,0 +1,110 @@
+// Dragging, dropping and editing in the main form's containers, read back
+// from the event log, the windows' rectangles and their parents.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "demo/forms/drag_event_lines.h"
+#include "winapi/handle_value.h"
+#include "demo_fixture.h"
+
+namespace demo_test {
+namespace {
+
+using DragLog = DemoTest;
+
+// Client pixels of PicContainer and PicContainer2 where no control lies.
+constexpr POINT kEmptyInContainer{260, 50};
+constexpr POINT kEmptyInContainer2{100, 180};
+
+TEST_F(DragLog, ADragInContainer1LogsStopDragAboveBeginDragInScreenPixels) {
+  HWND pic = window("PicContainer");
+  HWND check = window("Check1");
+  RECT before = screen_rect(check);
+  drag(centre(check), offset(centre(check), 40, 24));
+
+  RECT after = screen_rect(check);
+  EXPECT_NE(after.left, before.left);
+  EXPECT_EQ(GetParent(check), pic);
+  std::vector<std::string> expected{
+      demo::stop_drag_line(pic, check, after.left, after.top, after.right - after.left, after.bottom - after.top),
+      demo::begin_drag_line(pic, check)};
+  EXPECT_EQ(log(), expected);
+}
+
+TEST_F(DragLog, LinesStartWithTheTimeOfDay) {
+  HWND check = window("Check1");
+  drag(centre(check), offset(centre(check), 16, 0));
+  auto& list = dynamic_cast<forms::ListBox&>(control("LstEvents"));
+  ASSERT_GE(list.list_count(), 1);
+  EXPECT_EQ(list.list(0).rfind(forms::time_of_day_text() + " : STOP DRAG ->   Container=", 0), 0u) << list.list(0);
+}
+
+TEST_F(DragLog, DoubleClickTypeAndClickTheEmptyContainerLogsBeforeAndAfterEdit) {
+  HWND pic = window("PicContainer");
+  HWND text = window("Text1");
+  dblclick(centre(text));
+  type("Hello there");
+  pause();
+  std::vector<SeenMessageBox> boxes = click_seeing_boxes(client_point(pic, kEmptyInContainer.x, kEmptyInContainer.y));
+
+  std::vector<std::string> lines = log();
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[0], demo::after_edit_line(pic, text, "Hello there"));
+  EXPECT_NE(std::find(lines.begin() + 1, lines.end(), demo::before_edit_line(pic, text)), lines.end());
+  EXPECT_EQ(control("Text1").text(), "Hello there");
+  // The press on the empty container is a click on it.
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "D");
+}
+
+TEST_F(DragLog, FromContainer2IntoContainer1LogsOnlyTheDrop) {
+  HWND pic = window("PicContainer");
+  HWND pic2 = window("PicContainer2");
+  HWND button = window("Command2");
+  drag(centre(button), client_point(pic, kEmptyInContainer.x, kEmptyInContainer.y));
+  EXPECT_EQ(GetParent(button), pic);
+  EXPECT_EQ(log(), std::vector<std::string>{demo::object_drop_line(pic, pic2, button)});
+}
+
+TEST_F(DragLog, FromContainer1IntoContainer2LogsNoDrop) {
+  HWND pic = window("PicContainer");
+  HWND pic2 = window("PicContainer2");
+  HWND check = window("Check1");
+  drag(centre(check), client_point(pic2, kEmptyInContainer2.x, kEmptyInContainer2.y));
+  EXPECT_EQ(GetParent(check), pic2);
+  std::vector<std::string> lines = log();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].rfind("STOP DRAG ->   Container=" + std::to_string(m_API::HandleValue(pic)), 0), 0u);
+  EXPECT_EQ(lines[1], demo::begin_drag_line(pic, check));
+}
+
+TEST_F(DragLog, Command1CannotBeDraggedButIsAButton) {
+  HWND button = window("Command1");
+  RECT before = screen_rect(button);
+  drag(centre(button), offset(centre(button), 50, 40));
+  RECT after = screen_rect(button);
+  EXPECT_TRUE(EqualRect(&before, &after));
+  EXPECT_TRUE(log().empty());
+}
+
+TEST_F(DragLog, EveryOtherChildOfContainer1Drags) {
+  for (const char* name : {"Frame1", "Check1", "Text1", "Option1", "VScroll1", "Dir1", "Picture1", "Picture2"}) {
+    HWND child = window(name);
+    RECT before = screen_rect(child);
+    POINT grip = offset(POINT{before.left, before.top}, 3, 3);
+    drag(grip, offset(grip, 0, 8));
+    pause();
+    EXPECT_NE(screen_rect(child).top, before.top) << name;
+  }
+}
+
+TEST_F(DragLog, APressThatDragsIsNoClickOnTheContainer) {
+  HWND text = window("Text1");
+  std::vector<SeenMessageBox> boxes = click_seeing_boxes(centre(text));
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_EQ(log().size(), 2u);  // the press and release were a drag that went nowhere
+}
+
+}  // namespace
+}  // namespace demo_test

@@ -1,0 +1,118 @@
+// The program headless: a replay plays as input, the reports come out when
+// it ends, and a bad replay line stops it with its line number.
+#include "demo/app/program.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "support/boot.h"
+#include "win32_host.h"
+
+namespace demo_test {
+namespace {
+
+class Program : public ::testing::Test {
+ protected:
+  void SetUp() override { testing_support::boot_headless(); }
+
+  // Runs the program headless on the replay text; returns its exit code.
+  int run(const std::string& replay_text, demo::Options options = {}) {
+    replay_ = testing::TempDir() + "program_test.replay";
+    std::ofstream(replay_) << replay_text;
+    options.headless = true;
+    options.replay = replay_;
+    demo::ProgramSetup setup;
+    setup.options = options;
+    setup.host.save_screenshot = [](const std::string& path) { return Win32HostSaveScreenPng(path.c_str()) != FALSE; };
+    setup.host.advance_clock = [](DWORD ms) { Win32HostAdvanceClock(ms); };
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    int code = demo::run_program(setup);
+    out_ = testing::internal::GetCapturedStdout();
+    err_ = testing::internal::GetCapturedStderr();
+    std::remove(replay_.c_str());
+    return code;
+  }
+
+  std::vector<std::string> out_lines() const {
+    std::vector<std::string> lines;
+    std::istringstream in(out_);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+  }
+
+  std::string replay_, out_, err_;
+};
+
+// Check1 of PicContainer, where the forms open.
+constexpr const char* kDragCheck1 = "drag 60 118 100 142\n";
+
+TEST_F(Program, PrintsTheLogNewestFirstWhenTheReplayEnds) {
+  demo::Options options;
+  options.print_log = true;
+  ASSERT_EQ(run(std::string("# move Check1\n") + kDragCheck1, options), 0) << err_;
+  std::vector<std::string> lines = out_lines();
+  ASSERT_EQ(lines.size(), 2u) << out_;
+  EXPECT_NE(lines[0].find(" : STOP DRAG ->   Container="), std::string::npos);
+  EXPECT_NE(lines[1].find(" : BEGIN DRAG ->   Container="), std::string::npos);
+  EXPECT_TRUE(err_.empty()) << err_;
+}
+
+TEST_F(Program, PrintsEveryWindowWithClassTextRectangleAndParent) {
+  demo::Options options;
+  options.print_tree = true;
+  ASSERT_EQ(run("wait 10\n", options), 0) << err_;
+  EXPECT_NE(out_.find("class=\"BrisquelForm\" text=\"Brisquel (Version 2.0)\" rect=("), std::string::npos) << out_;
+  EXPECT_NE(out_.find("text=\"Drag Disabled\""), std::string::npos);
+  EXPECT_NE(out_.find("  hwnd="), std::string::npos) << "children are indented";
+  EXPECT_NE(out_.find(" parent=0\n"), std::string::npos);
+}
+
+TEST_F(Program, ABadLineStopsTheReplayThereWithItsNumberAndReason) {
+  demo::Options options;
+  options.print_log = true;
+  int code = run(std::string(kDragCheck1) + "wait 10\njump 3 4\n" + kDragCheck1, options);
+  EXPECT_NE(code, 0);
+  EXPECT_NE(err_.find("program_test.replay: line 3: unknown command 'jump'"), std::string::npos) << err_;
+  EXPECT_EQ(out_lines().size(), 2u) << "the drag before the bad line ran, the one after it did not";
+}
+
+TEST_F(Program, APointOffTheScreenStopsTheReplay) {
+  EXPECT_NE(run("click 2000 10\n"), 0);
+  EXPECT_NE(err_.find("line 1: point (2000, 10) lies outside the 1024x768 screen"), std::string::npos) << err_;
+}
+
+TEST_F(Program, AMissingReplayFileIsAnError) {
+  demo::ProgramSetup setup;
+  setup.options.headless = true;
+  setup.options.replay = "/nonexistent/demo.replay";
+  testing::internal::CaptureStderr();
+  EXPECT_NE(demo::run_program(setup), 0);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot read the replay file"), std::string::npos);
+}
+
+TEST_F(Program, SavesScreenshotsFromTheReplayAndAtTheEnd) {
+  std::string during = testing::TempDir() + "program_test_during.png";
+  std::string end = testing::TempDir() + "program_test_end.png";
+  demo::Options options;
+  options.screenshot = end;
+  ASSERT_EQ(run("screenshot " + during + "\n", options), 0) << err_;
+  for (const std::string& path : {during, end}) {
+    std::ifstream png(path, std::ios::binary);
+    char signature[8] = {};
+    png.read(signature, 8);
+    EXPECT_EQ(std::string(signature + 1, 3), "PNG") << path;
+    std::remove(path.c_str());
+  }
+}
+
+TEST_F(Program, AMessageBoxLeftOpenAtTheEndIsClosed) {
+  // After Disable Drag a click on Text1 shows "D"; the replay ends with it up.
+  ASSERT_EQ(run("click 156 288\nwait 600\nclick 98 151\n"), 0) << err_;
+}
+
+}  // namespace
+}  // namespace demo_test

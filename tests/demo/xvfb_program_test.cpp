@@ -1,0 +1,187 @@
+// The real program in a real window: started under a virtual X server, a
+// control dragged with xdotool, and the screen it saves compared with the same
+// drag played headless.
+#include <gtest/gtest.h>
+#include <png.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace demo_test {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+// The region of PicContainer on the screen, where the forms open.
+constexpr int kRegionLeft = 12, kRegionTop = 45, kRegionWidth = 309, kRegionHeight = 223;
+// Check1, dragged to an empty place on the right.
+constexpr int kFromX = 60, kFromY = 118, kToX = 150, kToY = 126;
+
+fs::path program_path() {
+  fs::path self = fs::read_symlink("/proc/self/exe");
+  return self.parent_path().parent_path() / "demo" / "brisquel";
+}
+
+bool on_path(const char* tool) {
+  return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+int shell(const std::string& command) { return std::system(command.c_str()); }
+
+std::string output_of(const std::string& command) {
+  std::string out;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[256];
+    while (fgets(buffer, sizeof buffer, pipe)) out += buffer;
+    pclose(pipe);
+  }
+  return out;
+}
+
+struct Image {
+  int width = 0, height = 0;
+  std::vector<std::uint32_t> pixels;
+};
+
+std::optional<Image> read_png(const fs::path& path) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) return std::nullopt;
+  image.format = PNG_FORMAT_BGRA;
+  Image out;
+  out.width = static_cast<int>(image.width);
+  out.height = static_cast<int>(image.height);
+  out.pixels.resize(static_cast<size_t>(out.width) * static_cast<size_t>(out.height));
+  if (!png_image_finish_read(&image, nullptr, out.pixels.data(), 0, nullptr)) return std::nullopt;
+  return out;
+}
+
+int differing_pixels(const Image& a, const Image& b) {
+  int differing = 0;
+  for (int y = kRegionTop; y < kRegionTop + kRegionHeight; ++y)
+    for (int x = kRegionLeft; x < kRegionLeft + kRegionWidth; ++x)
+      if (a.pixels[static_cast<size_t>(y * a.width + x)] != b.pixels[static_cast<size_t>(y * b.width + x)]) ++differing;
+  return differing;
+}
+
+// An X server of our own on a free display, stopped with the test.
+class VirtualX {
+ public:
+  ~VirtualX() {
+    if (pid_ > 0) {
+      kill(pid_, SIGTERM);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+
+  // The display name, or nullopt with the reason in why.
+  std::optional<std::string> start(std::string& why) {
+    if (!on_path("Xvfb")) {
+      why = "Xvfb is not installed (tools/deps.sh installs it)";
+      return std::nullopt;
+    }
+    for (int number = 90 + static_cast<int>(getpid() % 50); number < 200; ++number) {
+      if (fs::exists("/tmp/.X11-unix/X" + std::to_string(number)) || fs::exists("/tmp/.X" + std::to_string(number) + "-lock"))
+        continue;
+      std::string display = ":" + std::to_string(number);
+      pid_ = fork();
+      if (pid_ == 0) {
+        int quiet = open("/dev/null", O_WRONLY);
+        if (quiet >= 0) dup2(quiet, STDERR_FILENO);
+        execlp("Xvfb", "Xvfb", display.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp", nullptr);
+        _exit(127);
+      }
+      for (int i = 0; i < 100; ++i) {
+        if (fs::exists("/tmp/.X11-unix/X" + std::to_string(number))) return display;
+        if (waitpid(pid_, nullptr, WNOHANG) == pid_) break;
+        std::this_thread::sleep_for(50ms);
+      }
+      kill(pid_, SIGTERM);
+      waitpid(pid_, nullptr, 0);
+      pid_ = -1;
+    }
+    why = "no X server could be started with Xvfb";
+    return std::nullopt;
+  }
+
+ private:
+  pid_t pid_ = -1;
+};
+
+TEST(ProgramInAWindow, XdotoolDragMatchesTheHeadlessReplay) {
+  fs::path program = program_path();
+  ASSERT_TRUE(fs::exists(program)) << program << " is missing: build the target brisquel";
+  if (!on_path("xdotool")) GTEST_SKIP() << "xdotool is not installed (tools/deps.sh installs it)";
+  VirtualX server;
+  std::string why;
+  std::optional<std::string> display = server.start(why);
+  if (!display) GTEST_SKIP() << why;
+
+  fs::path dir = fs::path(testing::TempDir()) / ("xvfb_program_test_" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  fs::path replay = dir / "drag.replay", headless_png = dir / "headless.png", window_png = dir / "window.png";
+  std::ofstream(replay) << "drag " << kFromX << " " << kFromY << " " << kToX << " " << kToY << " 10\n";
+  ASSERT_EQ(shell(program.string() + " --headless --replay " + replay.string() + " --screenshot " +
+                  headless_png.string()),
+            0);
+  fs::path start_png = dir / "start.png";
+  ASSERT_EQ(shell(program.string() + " --headless --screenshot " + start_png.string()), 0);
+
+  // The window opens at the top left of the X screen, which has no window manager.
+  std::string env = "DISPLAY=" + *display + " SDL_VIDEODRIVER=x11 ";
+  pid_t pid = fork();
+  if (pid == 0) {
+    setenv("DISPLAY", display->c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    execl(program.c_str(), program.c_str(), "--screenshot", window_png.c_str(), nullptr);
+    _exit(127);
+  }
+  std::string found = output_of(env + "xdotool search --sync --onlyvisible --pid " + std::to_string(pid));
+  std::string window = found.substr(0, found.find('\n'));
+  if (window.empty()) {
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    GTEST_SKIP() << "the program's window did not show on " << *display;
+  }
+  std::this_thread::sleep_for(500ms);
+  // Coordinates relative to the window, which shows the screen 1:1.
+  auto move = [&](int x, int y) {
+    return " mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(y);
+  };
+  std::string drag = env + "xdotool" + move(kFromX, kFromY) + " sleep 0.2 mousedown 1 sleep 0.2";
+  for (int i = 1; i <= 10; ++i)
+    drag += move(kFromX + (kToX - kFromX) * i / 10, kFromY + (kToY - kFromY) * i / 10) + " sleep 0.05";
+  drag += " sleep 0.2 mouseup 1 sleep 0.5";
+  EXPECT_EQ(shell(drag), 0);
+  // SDL turns SIGTERM into a request to quit: the program closes its forms and
+  // saves the screen.
+  kill(pid, SIGTERM);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status)) << "the program did not end by itself";
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+
+  std::optional<Image> headless = read_png(headless_png);
+  std::optional<Image> shown = read_png(window_png);
+  std::optional<Image> start = read_png(start_png);
+  ASSERT_TRUE(headless && shown && start);
+  EXPECT_GT(differing_pixels(*start, *shown), 100) << "the drag changed PicContainer; see " << dir;
+  int differing = differing_pixels(*headless, *shown);
+  EXPECT_EQ(differing, 0) << "pixels of PicContainer that differ from the headless replay; see " << dir;
+  if (!HasFailure()) fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace demo_test
