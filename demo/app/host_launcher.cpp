@@ -4,6 +4,7 @@
 // the program that uses them.
 #include <win32_host.h>
 
+#include <cstdlib>
 #include <iostream>
 
 #include "demo/app/command_line.h"
@@ -13,6 +14,13 @@ int main(int argc, char** argv) {
   int exit_code = 0;
   std::optional<demo::Options> options = demo::read_command_line(argc, argv, exit_code);
   if (!options) return exit_code;
+
+  // Without a display SDL would leave the program running with no window.
+  if (!options->headless && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
+      !std::getenv("SDL_VIDEODRIVER")) {
+    std::cerr << "brisquel: there is no display to open the window on (DISPLAY is not set); try --headless\n";
+    return 1;
+  }
 
   Win32HostBootOptions boot{};
   boot.backend = options->headless ? WIN32_HOST_HEADLESS : WIN32_HOST_SDL;

@@ -131,8 +131,11 @@ void register_window_class() {
 }
 
 HWND create_wiblet_window(HWND parent, int width, int height) {
-  return CreateWindowExA(0, kWindowClass, "", WS_CHILD | WS_CLIPSIBLINGS, 0, 0, width, height, parent, nullptr,
-                         forms::app_instance(), nullptr);
+  HWND window = CreateWindowExA(0, kWindowClass, "", WS_CHILD | WS_CLIPSIBLINGS, 0, 0, width, height, parent,
+                                nullptr, forms::app_instance(), nullptr);
+  // A control placed on a form lies over those already there.
+  if (window) SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  return window;
 }
 
 bool window_lit(HWND window) { return GetPropA(window, kLitProperty) != nullptr; }
