@@ -171,6 +171,58 @@ TEST_F(EditTest, DisabledTextIsGrey) {
   EXPECT_EQ(black, 0);
 }
 
+TEST_F(EditTest, ReadOnlyRefusesTypingAndLooksStatic) {
+  HWND e = edit("fixed", ES_AUTOHSCROLL | ES_READONLY);
+  SetFocus(e);
+  key(VK_END);
+  type("x");
+  key(VK_BACK);
+  EXPECT_EQ(text_of(e), "fixed");
+  EXPECT_EQ(commands(EN_CHANGE, e), 0);
+  EXPECT_EQ(pixel(screen(e, 190, 12)), GetSysColor(COLOR_BTNFACE)) << "read-only asks for WM_CTLCOLORSTATIC";
+  SendMessageA(e, EM_SETREADONLY, FALSE, 0);
+  type("x");
+  EXPECT_EQ(text_of(e), "fixedx");
+}
+
+TEST_F(EditTest, TheCaretStaysInViewWhileTyping) {
+  HWND single = edit("", ES_AUTOHSCROLL, RECT{20, 20, 80, 44});
+  SetFocus(single);
+  type("a long line that runs past the right edge");
+  RECT client;
+  GetClientRect(single, &client);
+  LRESULT at = SendMessageA(single, EM_POSFROMCHAR, SendMessageA(single, WM_GETTEXTLENGTH, 0, 0) - 1, 0);
+  EXPECT_EQ(SendMessageA(single, EM_POSFROMCHAR, SendMessageA(single, WM_GETTEXTLENGTH, 0, 0), 0), -1);
+  EXPECT_GE(static_cast<short>(LOWORD(at)), 0);
+  EXPECT_LT(static_cast<short>(LOWORD(at)), client.right);
+
+  HWND multi = edit("", ES_MULTILINE, RECT{20, 60, 120, 100});
+  SetFocus(multi);
+  for (int i = 0; i < 6; ++i) {
+    type("line");
+    key(VK_RETURN);
+  }
+  EXPECT_GT(SendMessageA(multi, EM_GETFIRSTVISIBLELINE, 0, 0), 0) << "the view follows the caret down";
+}
+
+TEST_F(EditTest, OnlyASingleLineControlReportsTextSetFromCode) {
+  HWND single = edit("");
+  HWND multi = edit("", ES_MULTILINE, RECT{20, 60, 120, 100});
+  SetWindowTextA(single, "a");
+  SetWindowTextA(multi, "a");
+  EXPECT_EQ(commands(EN_CHANGE, single), 1);
+  EXPECT_EQ(commands(EN_CHANGE, multi), 0);
+}
+
+TEST_F(EditTest, PasswordControlShowsAsterisks) {
+  HWND plain = edit("iiii", ES_AUTOHSCROLL, RECT{20, 20, 220, 44});
+  HWND secret = edit("iiii", ES_AUTOHSCROLL | ES_PASSWORD, RECT{20, 60, 220, 84});
+  EXPECT_EQ(text_of(secret), "iiii") << "the text itself is kept";
+  LRESULT narrow = SendMessageA(plain, EM_POSFROMCHAR, 3, 0);
+  LRESULT starred = SendMessageA(secret, EM_POSFROMCHAR, 3, 0);
+  EXPECT_NE(LOWORD(narrow), LOWORD(starred)) << "laid out as asterisks, not as the letters";
+}
+
 TEST_F(EditTest, LimitCutsTypingShortAndReportsIt) {
   HWND e = edit("");
   SendMessageA(e, EM_LIMITTEXT, 5, 0);

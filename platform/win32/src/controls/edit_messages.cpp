@@ -113,7 +113,7 @@ LRESULT Edit::edit_message(UINT message, WPARAM wparam, LPARAM lparam) {
       if (lparam) *reinterpret_cast<LPRECT>(lparam) = format_rect();
       return 0;
     case EM_POSFROMCHAR: {
-      if (wparam > buffer.size()) return -1;
+      if (wparam >= buffer.size()) return -1;  // nothing lies beyond the last character
       POINT p = client_pos(static_cast<size_t>(wparam));
       return MAKELONG(p.x, p.y);
     }
