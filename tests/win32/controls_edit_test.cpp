@@ -291,5 +291,18 @@ TEST_F(EditTest, VerticalScrollBarScrollsAMultiLineControl) {
   EXPECT_GT(SendMessageA(e, EM_GETFIRSTVISIBLELINE, 0, 0), 20);
 }
 
+TEST_F(EditTest, HorizontalScrollBarScrollsALongLine) {
+  HWND e = create("EDIT", "a line far too long to be seen whole in so narrow a control",
+                  ES_MULTILINE | ES_AUTOHSCROLL | WS_HSCROLL, RECT{20, 20, 160, 80}, 5, WS_EX_CLIENTEDGE);
+  RECT window;
+  GetWindowRect(e, &window);
+  short before = static_cast<short>(LOWORD(SendMessageA(e, EM_POSFROMCHAR, 0, 0)));
+  click(POINT{window.right - 2 - 8, window.bottom - 2 - 8});  // the right arrow
+  short after = static_cast<short>(LOWORD(SendMessageA(e, EM_POSFROMCHAR, 0, 0)));
+  EXPECT_LT(after, before);
+  SendMessageA(e, WM_HSCROLL, SB_LEFT, 0);
+  EXPECT_EQ(static_cast<short>(LOWORD(SendMessageA(e, EM_POSFROMCHAR, 0, 0))), before);
+}
+
 }  // namespace
 }  // namespace controls_test

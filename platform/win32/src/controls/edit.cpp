@@ -14,7 +14,10 @@ constexpr int kWheelLines = 3;
 
 }  // namespace
 
-Edit::Edit(HWND window) : Control(window), wants_scroll_bar(has_style(window, WS_VSCROLL)) {}
+Edit::Edit(HWND window)
+    : Control(window),
+      wants_vertical_bar(has_style(window, WS_VSCROLL)),
+      wants_horizontal_bar(has_style(window, WS_HSCROLL)) {}
 
 RECT Edit::format_rect() const {
   RECT r;
@@ -85,12 +88,25 @@ void Edit::relayout() {
   update_scroll_bar();
 }
 
-// A multi-line control keeps its bar, disabled while everything shows.
+int Edit::text_width() const {
+  RECT r = format_rect();
+  return std::max(1, static_cast<int>(r.right - r.left));
+}
+
+// The control keeps its bars, disabled while everything shows: lines
+// vertically, pixels sideways.
 void Edit::update_scroll_bar() {
-  if (!has_scroll_bar()) return;
-  SCROLLINFO info{sizeof info, SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL, 0,
-                  static_cast<int>(layout.line_count()) - 1, static_cast<UINT>(visible_lines()), static_cast<int>(first_line), 0};
-  SetScrollInfo(hwnd, SB_VERT, &info, TRUE);
+  const UINT mask = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL;
+  if (has_vertical_bar()) {
+    SCROLLINFO info{sizeof info, mask, 0, static_cast<int>(layout.line_count()) - 1, static_cast<UINT>(visible_lines()),
+                    static_cast<int>(first_line), 0};
+    SetScrollInfo(hwnd, SB_VERT, &info, TRUE);
+  }
+  if (has_horizontal_bar()) {
+    SCROLLINFO info{sizeof info, mask, 0, std::max(layout.widest(), x_offset + text_width()) - 1,
+                    static_cast<UINT>(text_width()), x_offset, 0};
+    SetScrollInfo(hwnd, SB_HORZ, &info, TRUE);
+  }
 }
 
 // Brings the caret into view: whole lines vertically, and a third of the
@@ -103,8 +119,7 @@ void Edit::scroll_to_caret() {
     if (line >= first_line + visible) first_line = line - visible + 1;
   }
   if (!wraps()) {
-    RECT r = format_rect();
-    int width = std::max(1, static_cast<int>(r.right - r.left));
+    int width = text_width();
     int x = layout.x_of(buffer.caret());
     if (x < x_offset) x_offset = std::max(0, x - width / 3);
     if (x >= x_offset + width) x_offset = x - width + width / 3;
@@ -123,8 +138,17 @@ void Edit::scroll_lines(int delta) {
 int Edit::last_top() const { return std::max(0, static_cast<int>(layout.line_count()) - visible_lines()); }
 
 void Edit::vscroll(int code, int thumb) {
-  int to = scrolled_position(code, thumb, static_cast<int>(first_line), visible_lines(), last_top());
+  int to = scrolled_position(code, thumb, static_cast<int>(first_line), 1, visible_lines(), last_top());
   scroll_lines(to - static_cast<int>(first_line));
+}
+
+void Edit::hscroll(int code, int thumb) {
+  int last = std::max(0, layout.widest() - text_width());
+  int to = scrolled_position(code, thumb, x_offset, std::max(1, widths['x']), text_width(), std::max(last, x_offset));
+  if (to == x_offset) return;
+  x_offset = to;
+  update_scroll_bar();
+  invalidate();
 }
 
 void Edit::changed() {
@@ -146,7 +170,7 @@ LRESULT Edit::get_text(WPARAM size, LPSTR out) const {
 }
 
 LRESULT Edit::handle(UINT message, WPARAM wparam, LPARAM lparam) {
-  if (wants_scroll_bar && route_to_scroll_bars(message, wparam, lparam)) return 0;
+  if ((wants_vertical_bar || wants_horizontal_bar) && route_to_scroll_bars(message, wparam, lparam)) return 0;
   switch (message) {
     case WM_NCCREATE: {
       auto* create = reinterpret_cast<const CREATESTRUCTA*>(lparam);
@@ -225,6 +249,9 @@ LRESULT Edit::handle(UINT message, WPARAM wparam, LPARAM lparam) {
       return 0;
     case WM_VSCROLL:
       if (multiline()) vscroll(LOWORD(wparam), HIWORD(wparam));
+      return 0;
+    case WM_HSCROLL:
+      if (!wraps()) hscroll(LOWORD(wparam), HIWORD(wparam));
       return 0;
     case WM_MOUSEWHEEL:
       if (multiline()) scroll_lines(-static_cast<short>(HIWORD(wparam)) / WHEEL_DELTA * kWheelLines);

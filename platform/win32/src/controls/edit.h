@@ -18,7 +18,8 @@ struct Edit : Control {
   bool multiline() const { return has_style(hwnd, ES_MULTILINE); }
   bool read_only() const { return has_style(hwnd, ES_READONLY); }
   bool wraps() const { return multiline() && !has_style(hwnd, ES_AUTOHSCROLL); }
-  bool has_scroll_bar() const { return wants_scroll_bar && multiline(); }
+  bool has_vertical_bar() const { return wants_vertical_bar && multiline(); }
+  bool has_horizontal_bar() const { return wants_horizontal_bar && !wraps(); }
 
   // Geometry: the rectangle text is laid out in, and positions on screen.
   RECT format_rect() const;
@@ -41,6 +42,8 @@ struct Edit : Control {
   void move_vertically(int lines, bool extend);
   void scroll_lines(int delta);
   void vscroll(int code, int thumb);
+  void hscroll(int code, int thumb);
+  int text_width() const;  // the format rectangle's
   int last_top() const;  // the highest first line
 
   LRESULT get_text(WPARAM size, LPSTR out) const;
@@ -58,7 +61,8 @@ struct Edit : Control {
   bool focused = false;
   bool selecting = false;  // the mouse drags a selection
   bool modified = false;
-  bool wants_scroll_bar;  // created with WS_VSCROLL
+  bool wants_vertical_bar;  // created with WS_VSCROLL
+  bool wants_horizontal_bar;  // created with WS_HSCROLL
 };
 
 }  // namespace w32::controls

@@ -173,7 +173,7 @@ LRESULT ListBox::handle(UINT message, WPARAM wparam, LPARAM lparam) {
       tracking_mouse = false;
       return 0;
     case WM_VSCROLL:
-      set_top(scrolled_position(LOWORD(wparam), HIWORD(wparam), top, std::max(1, full_rows() - 1),
+      set_top(scrolled_position(LOWORD(wparam), HIWORD(wparam), top, 1, std::max(1, full_rows() - 1),
                                 std::max(0, count() - full_rows())));
       return 0;
     case WM_MOUSEWHEEL:

@@ -247,11 +247,11 @@ bool ScrollBar::route(UINT message, WPARAM wparam, LPARAM lparam) {
   }
 }
 
-int scrolled_position(int code, int thumb, int current, int page, int last) {
+int scrolled_position(int code, int thumb, int current, int line, int page, int last) {
   int to = current;
   switch (code) {
-    case SB_LINEUP: to = current - 1; break;
-    case SB_LINEDOWN: to = current + 1; break;
+    case SB_LINEUP: to = current - line; break;
+    case SB_LINEDOWN: to = current + line; break;
     case SB_PAGEUP: to = current - page; break;
     case SB_PAGEDOWN: to = current + page; break;
     case SB_THUMBTRACK:

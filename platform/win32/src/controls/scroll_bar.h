@@ -89,7 +89,8 @@ class ScrollBar {
   POINT last_mouse_{};
 };
 
-// Where a window scrolled by lines scrolls to for a WM_VSCROLL code, within 0..last.
-int scrolled_position(int code, int thumb, int current, int page, int last);
+// Where a window scrolls to for a WM_VSCROLL or WM_HSCROLL code, moving by
+// `line` or `page` units, within 0..last.
+int scrolled_position(int code, int thumb, int current, int line, int page, int last);
 
 }  // namespace w32::controls
