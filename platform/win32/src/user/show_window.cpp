@@ -13,6 +13,17 @@ namespace {
 
 constexpr UINT kKeepPlace = SWP_NOMOVE | SWP_NOSIZE;
 
+// Hiding the focus window, or an ancestor of it, hands the focus to the parent.
+void hide(Window& w) {
+  Pin pin(&w);
+  send(&w, WM_SHOWWINDOW, FALSE, 0);
+  if (!pin.alive()) return;
+  set_window_pos(w, nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | kKeepPlace | SWP_NOZORDER | SWP_NOACTIVATE);
+  HWND focus = GetFocus();
+  if (pin.alive() && focus && (focus == w.handle || IsChild(w.handle, focus)))
+    SetFocus((w.style & WS_CHILD) ? GetParent(w.handle) : nullptr);
+}
+
 bool show_with_message(Window& w, UINT flags) {
   Pin pin(&w);
   send(&w, WM_SHOWWINDOW, TRUE, 0);
@@ -74,12 +85,7 @@ BOOL WINAPI ShowWindow(HWND hwnd, int command) {
   switch (command) {
     case SW_HIDE:
       if (!was_visible) return FALSE;
-      {
-        Pin pin(w);
-        send(w, WM_SHOWWINDOW, FALSE, 0);
-        if (!pin.alive()) return TRUE;
-        set_window_pos(*w, nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | kKeepPlace | SWP_NOZORDER | SWP_NOACTIVATE);
-      }
+      hide(*w);
       return TRUE;
     case SW_SHOWMAXIMIZED: maximise(*w, quiet); break;
     case SW_MINIMIZE:

@@ -6,7 +6,6 @@
 
 #include "common/last_error.h"
 #include "user/activation.h"
-#include "user/focus.h"
 #include "user/paint_hooks.h"
 #include "user/send.h"
 #include "user/window_table.h"
@@ -43,19 +42,8 @@ HWND settle_insert_after(const Window& w, HWND after) {
   return after;
 }
 
-bool within(const Window* w, const Window& root) {
-  for (; w; w = w->parent)
-    if (w == &root) return true;
-  return false;
-}
-
-// A hidden window keeps neither the focus nor the activation.
+// A hidden top-level window gives the activation away.
 void after_hiding(Window& w) {
-  Window* focus = focus_window();
-  if (focus && within(focus, w)) {
-    Window* parent = w.parent && !is_root(*w.parent) ? w.parent : nullptr;
-    SetFocus(parent ? parent->handle : nullptr);
-  }
   if (activation::active() == &w) activation::activate_other(w);
 }
 
