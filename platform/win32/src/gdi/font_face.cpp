@@ -254,7 +254,3 @@ const Glyph& FontFace::glyph(unsigned char c) {
 }
 
 }  // namespace w32::gdi
-
-// fontconfig keeps a few bytes from parsing its configuration files that it
-// never frees; LeakSanitizer, when present, is told they are not ours.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }

@@ -72,3 +72,8 @@ void Win32HostPump(void) {
 }
 
 BOOL Win32HostQuitRequested(void) { return w32::quit_requested ? TRUE : FALSE; }
+
+// Libraries underneath keep a few bytes for the life of the process and never
+// free them: fontconfig from parsing its configuration, D-Bus from the session
+// SDL talks to. LeakSanitizer, when present, is told they are not ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\nleak:libdbus-1.so\n"; }

@@ -40,10 +40,13 @@ class SdlBackend : public Backend {
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // SDL_QuitSubSystem would unload the X libraries it opened, leaving their
+    // allocations unattributable; they stay until the process ends.
   }
 
   bool open() {
+    // The software renderer is fast enough for damaged rectangles and needs no GL driver.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
       std::fprintf(stderr, "win32: SDL: %s\n", SDL_GetError());
       return false;
