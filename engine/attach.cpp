@@ -2,6 +2,7 @@
 
 #include "engine/container_list.h"
 #include "engine/drag.h"
+#include "engine/drag_end.h"
 #include "engine/engine.h"
 #include "engine/engine_state.h"
 #include "engine/event_sink.h"
@@ -80,6 +81,9 @@ void DetachContainerHwnd(HWND h) {
   DestroyGrabBoxes(h);
   if (State().ContainerList.empty()) UnregisterGrabBoxClass();
   if (GetParent(State().EditorHwnd) == h) EndEdit(m_API::HostTrue);
+  // Code outside the engine's own events (a timer, say) may detach the
+  // container of a running drag, whose release then never reaches it.
+  EndOrphanedDrag();
 }
 
 void DetachAllContainers() {

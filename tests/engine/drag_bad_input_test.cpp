@@ -9,6 +9,7 @@
 #include "engine/engine_state.h"
 #include "engine/properties.h"
 #include "engine_probe.h"
+#include "support/input.h"
 #include "win32_host.h"
 
 namespace engine_test {
@@ -86,6 +87,26 @@ TEST_F(BadInputTest, ContainerDetachedByAStopDragHandler) {
   DragFromTo(CentreOf(button()), Offset(CentreOf(button()), 12, 0));
   ExpectDragGone();
   EXPECT_EQ(CountNow().windows, counters.windows - 8);
+}
+
+// Host code outside the engine's events, here a timer, detaches the
+// container mid-drag; its procedure never sees the release, so detaching
+// itself must end the drag.
+TEST_F(BadInputTest, ContainerDetachedByATimerMidDrag) {
+  static HWND target;
+  target = pic1();
+  PressAt(CentreOf(button()));
+  MoveBy(10, 10);
+  ASSERT_TRUE(State().Dragging);
+  const UINT_PTR timer = SetTimer(nullptr, 0, 10, [](HWND, UINT, UINT_PTR, DWORD) {
+    m_Tolvane::DetachContainerHwnd(target);
+  });
+  Win32HostAdvanceClock(20);
+  testing_support::pump();
+  KillTimer(nullptr, timer);
+  ExpectDragGone();
+  EXPECT_TRUE(ScreenNow() == screen) << "the tracking rectangle stayed on the screen";
+  ReleaseHere();
 }
 
 TEST_F(BadInputTest, ContainerDestroyedDuringTheDrag) {
