@@ -8,11 +8,18 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "support/boot.h"
 #include "win32_host.h"
 
 namespace demo_test {
 namespace {
+
+// Tests run in processes of their own, side by side: each names its files apart.
+std::string unique_path(const std::string& name) {
+  return testing::TempDir() + std::to_string(getpid()) + "_" + name;
+}
 
 class Program : public ::testing::Test {
  protected:
@@ -20,7 +27,7 @@ class Program : public ::testing::Test {
 
   // Runs the program headless on the replay text; returns its exit code.
   int run(const std::string& replay_text, demo::Options options = {}) {
-    replay_ = testing::TempDir() + "program_test.replay";
+    replay_ = unique_path("program_test.replay");
     std::ofstream(replay_) << replay_text;
     options.headless = true;
     options.replay = replay_;
@@ -76,7 +83,7 @@ TEST_F(Program, ABadLineStopsTheReplayThereWithItsNumberAndReason) {
   options.print_log = true;
   int code = run(std::string(kDragCheck1) + "wait 10\njump 3 4\n" + kDragCheck1, options);
   EXPECT_NE(code, 0);
-  EXPECT_NE(err_.find("program_test.replay: line 3: unknown command 'jump'"), std::string::npos) << err_;
+  EXPECT_NE(err_.find(replay_ + ": line 3: unknown command 'jump'"), std::string::npos) << err_;
   EXPECT_EQ(out_lines().size(), 2u) << "the drag before the bad line ran, the one after it did not";
 }
 
@@ -95,8 +102,8 @@ TEST_F(Program, AMissingReplayFileIsAnError) {
 }
 
 TEST_F(Program, SavesScreenshotsFromTheReplayAndAtTheEnd) {
-  std::string during = testing::TempDir() + "program_test_during.png";
-  std::string end = testing::TempDir() + "program_test_end.png";
+  std::string during = unique_path("program_test_during.png");
+  std::string end = unique_path("program_test_end.png");
   demo::Options options;
   options.screenshot = end;
   ASSERT_EQ(run("screenshot " + during + "\n", options), 0) << err_;

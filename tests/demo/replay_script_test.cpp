@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <fstream>
 
+#include <unistd.h>
+
 namespace demo {
 namespace {
 
@@ -122,7 +124,7 @@ TEST(ReplayScript, AMissingFileIsAnErrorWithoutALine) {
 }
 
 TEST(ReplayScript, LoadsAFile) {
-  std::string path = testing::TempDir() + "replay_script_test.replay";
+  std::string path = testing::TempDir() + std::to_string(getpid()) + "_replay_script_test.replay";
   std::ofstream(path) << "click 5 6\nwait 10\n";
   ReplayScript script = load_replay(path);
   std::remove(path.c_str());
