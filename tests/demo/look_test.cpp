@@ -57,6 +57,10 @@ TEST_F(Look, AWibletShowsItsNameOnARaisedPanelAndItsLampSwitches) {
   EXPECT_EQ(wiblet.property("Lit"), forms::Value(true));
   EXPECT_NE(screen_pixel(lamp), off);
   EXPECT_EQ(screen_pixel(lamp), RGB(64, 232, 96));
+
+  wiblet.set_property("Lit", forms::Value(std::int32_t{0}));
+  EXPECT_EQ(wiblet.property("Lit"), forms::Value(false));
+  EXPECT_THROW(wiblet.set_property("Lit", forms::Value(std::string("on"))), forms::PropertyError);
 }
 
 }  // namespace
