@@ -105,6 +105,27 @@ INSTANTIATE_TEST_SUITE_P(EnterAndEscape, MessageBoxKeys,
                                            KeyCase{VK_RETURN, MB_YESNO, IDYES, "EnterOnYesNo"}),
                          [](const ::testing::TestParamInfo<KeyCase>& param) { return std::string(param.param.name); });
 
+TEST_F(MessageBoxTest, AnIconStandsLeftOfTheText) {
+  COLORREF icon_pixel = 0;
+  LONG text_left = 0;
+  while_shown([&](HWND box) {
+    pump();
+    icon_pixel = pixel(screen(box, 12 + 16, 12 + 16));  // the middle of the icon's disc
+    for (HWND w = GetWindow(box, GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT)) {
+      if (GetDlgCtrlID(w) == IDOK) continue;
+      RECT r;
+      GetWindowRect(w, &r);
+      POINT p{r.left, r.top};
+      ScreenToClient(box, &p);
+      text_left = p.x;
+    }
+    PostMessageA(box, WM_CLOSE, 0, 0);
+  });
+  MessageBoxA(parent_, "Text", "Caption", MB_OK | MB_ICONERROR);
+  EXPECT_EQ(icon_pixel, RGB(255, 255, 255)) << "the white cross of the error icon";
+  EXPECT_GE(text_left, 12 + 32) << "the text starts right of the 32-pixel icon";
+}
+
 TEST_F(MessageBoxTest, TabMovesToTheNextButton) {
   key_press(VK_TAB);
   key_press(VK_RETURN);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "user/message_box_icon.h"
 #include "windows.h"
 
 namespace {
@@ -42,6 +43,7 @@ int cancel_choice(const std::vector<Choice>& choices) {
 }
 
 struct Box {
+  UINT icon = 0;  // MB_ICONMASK bits
   std::vector<Choice> choices;
   std::vector<HWND> buttons;
   int result = 0;
@@ -65,6 +67,13 @@ LRESULT CALLBACK box_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam)
     case WM_CLOSE:
       if (Box* box = box_of(hwnd)) answer(hwnd, cancel_choice(box->choices));
       return 0;
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      HDC dc = BeginPaint(hwnd, &ps);
+      if (Box* box = box_of(hwnd)) w32::user::paint_message_box_icon(dc, kMargin, kMargin, box->icon);
+      EndPaint(hwnd, &ps);
+      return 0;
+    }
     case WM_NCDESTROY:
       SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
       break;
@@ -109,8 +118,11 @@ HWND create_box(HWND owner, const char* text, const char* caption, UINT type, Bo
   SIZE caption_size = measure_text(caption, screen_width, DT_SINGLELINE | DT_NOPREFIX);
   int count = static_cast<int>(box->choices.size());
   int buttons_width = count * kButtonWidth + (count - 1) * kButtonGap;
-  int client_width = std::max({static_cast<int>(text_size.cx), buttons_width, static_cast<int>(caption_size.cx) + 2 * kMargin}) + 2 * kMargin;
-  int client_height = kMargin + static_cast<int>(text_size.cy) + kMargin + kButtonHeight + kMargin;
+  int icon_width = box->icon ? w32::user::kMessageBoxIconSize + kMargin : 0;
+  int body_height = std::max<int>(text_size.cy, box->icon ? w32::user::kMessageBoxIconSize : 0);
+  int client_width = std::max({icon_width + static_cast<int>(text_size.cx), buttons_width,
+                               static_cast<int>(caption_size.cx) + 2 * kMargin}) + 2 * kMargin;
+  int client_height = kMargin + body_height + kMargin + kButtonHeight + kMargin;
 
   DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
   DWORD ex_style = WS_EX_DLGMODALFRAME | ((type & MB_TOPMOST) ? WS_EX_TOPMOST : 0);
@@ -126,8 +138,9 @@ HWND create_box(HWND owner, const char* text, const char* caption, UINT type, Bo
   SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(box));
   auto font = reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT));
 
-  HWND label = CreateWindowExA(0, "STATIC", text, WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, kMargin, kMargin,
-                               client_width - 2 * kMargin, text_size.cy, hwnd,
+  HWND label = CreateWindowExA(0, "STATIC", text, WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, kMargin + icon_width,
+                               kMargin + (body_height - text_size.cy) / 2, client_width - 2 * kMargin - icon_width,
+                               text_size.cy, hwnd,
                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(kTextId)), nullptr, nullptr);
   SendMessageA(label, WM_SETFONT, font, FALSE);
 
@@ -189,6 +202,7 @@ int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType) {
   HWND owner = hWnd ? GetAncestor(hWnd, GA_ROOT) : nullptr;
   Box box;
   box.choices = choices_for(uType);
+  box.icon = uType & MB_ICONMASK;
   bool owner_was_enabled = owner && IsWindowEnabled(owner);
   if (owner_was_enabled) EnableWindow(owner, FALSE);
   HWND hwnd = create_box(owner, lpText ? lpText : "", lpCaption ? lpCaption : "Error", uType, &box);
