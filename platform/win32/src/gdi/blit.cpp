@@ -2,6 +2,7 @@
 // read before anything is written, so a blit within one surface (scrolling)
 // sees the pixels as they were.
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "gdi/dc.h"
@@ -79,26 +80,47 @@ std::vector<uint32_t> read_block(const Blit& b, const RECT& area, const std::vec
                                  const std::vector<int>& ys) {
   const int w = area.right - area.left;
   std::vector<uint32_t> block(static_cast<size_t>(w) * static_cast<size_t>(area.bottom - area.top));
+  // An unstretched, unmirrored row is one run of source pixels.
+  const bool straight = xs.back() - xs.front() == w - 1 && xs.front() <= xs.back();
   for (int y = area.top; y < area.bottom; ++y) {
     const uint32_t* srow = b.ss.row(ys[static_cast<size_t>(y - area.top)]);
     uint32_t* out = block.data() + static_cast<size_t>(y - area.top) * w;
-    for (int x = area.left; x < area.right; ++x) out[x - area.left] = b.convert(srow[xs[static_cast<size_t>(x - area.left)]]);
+    if (straight && b.convert.how == SourceConvert::same)
+      std::memcpy(out, srow + xs[0], static_cast<size_t>(w) * sizeof(uint32_t));
+    else
+      for (int x = area.left; x < area.right; ++x) out[x - area.left] = b.convert(srow[xs[static_cast<size_t>(x - area.left)]]);
   }
   return block;
 }
 
-void write_part(const Blit& b, const RECT& part, const std::vector<uint32_t>& block, const RECT& area) {
+// Writes f(pattern, source, destination) over part.
+template <class F>
+void write_with(const Blit& b, const RECT& part, const std::vector<uint32_t>& block, const RECT& area, F f) {
   const int w = area.right - area.left;
   const uint32_t keep = b.ds.keep;
   for (int y = part.top; y < part.bottom; ++y) {
     uint32_t* drow = b.ds.row(y);
-    const uint32_t* in = b.src ? block.data() + static_cast<size_t>(y - area.top) * w : nullptr;
+    const uint32_t* in = b.src ? block.data() + static_cast<size_t>(y - area.top) * w + (part.left - area.left) : nullptr;
     for (int x = part.left; x < part.right; ++x) {
-      uint32_t s = in ? in[x - area.left] : 0;
       uint32_t p = b.has_pattern ? pattern_at(b.pattern, x, y) : 0;
       uint32_t d = drow[x];
-      uint32_t v = b.table == 0xCC ? s : rop3(b.table, p, s, d);
-      drow[x] = (d & ~keep) | (v & keep);
+      drow[x] = (d & ~keep) | (f(p, in ? in[x - part.left] : 0, d) & keep);
+    }
+  }
+}
+
+void write_part(const Blit& b, const RECT& part, const std::vector<uint32_t>& block, const RECT& area) {
+  // The common operations get loops of their own; any other goes through the truth table.
+  switch (b.table) {
+    case 0xCC: write_with(b, part, block, area, [](uint32_t, uint32_t s, uint32_t) { return s; }); break;
+    case 0x66: write_with(b, part, block, area, [](uint32_t, uint32_t s, uint32_t d) { return s ^ d; }); break;
+    case 0x88: write_with(b, part, block, area, [](uint32_t, uint32_t s, uint32_t d) { return s & d; }); break;
+    case 0xEE: write_with(b, part, block, area, [](uint32_t, uint32_t s, uint32_t d) { return s | d; }); break;
+    case 0x33: write_with(b, part, block, area, [](uint32_t, uint32_t s, uint32_t) { return ~s; }); break;
+    case 0xF0: write_with(b, part, block, area, [](uint32_t p, uint32_t, uint32_t) { return p; }); break;
+    default: {
+      const uint32_t t = b.table;
+      write_with(b, part, block, area, [t](uint32_t p, uint32_t s, uint32_t d) { return rop3(t, p, s, d); });
     }
   }
   add_damage(b.ds, part);

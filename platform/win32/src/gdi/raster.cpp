@@ -44,7 +44,10 @@ void paint_rect(const Surface& s, const RECT& r, const Paint& paint) {
     fill_pattern(s, r, paint);
   } else {
     Rop rop = rop2_for(paint.mode, paint.color);
-    fill_solid(s, r, Rop{rop.a & s.keep, rop.x & s.keep});
+    // Keeping every bit and flipping none changes nothing: the inside of the
+    // inverted tracking rectangle under its white brush, for one.
+    if ((rop.a & s.keep) == s.keep && (rop.x & s.keep) == 0) return;
+    fill_solid(s, r, Rop{rop.a | ~s.keep, rop.x & s.keep});
   }
   add_damage(s, r);
 }
