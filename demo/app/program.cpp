@@ -54,16 +54,12 @@ class Program {
 
     timer_player = player_ ? &*player_ : nullptr;
     timer_headless_end = setup_.options.headless;
-    UINT_PTR timer = player_ ? SetTimer(nullptr, 0, kTickMilliseconds, replay_timer) : 0;
+    timer_ = player_ ? SetTimer(nullptr, 0, kTickMilliseconds, replay_timer) : 0;
     loop();
     if (form_.loaded()) form_.unload();
-    if (timer) KillTimer(nullptr, timer);
+    stop_timer();
     timer_player = nullptr;
-
-    if (player_ && player_->error()) {
-      std::cerr << kProgramName << ": " << setup_.options.replay << ": " << player_->error()->message() << "\n";
-      failed_ = true;
-    }
+    replay_running();  // reports a replay that stopped in the last loop
     return failed_ ? 1 : 0;
   }
 
@@ -81,13 +77,25 @@ class Program {
     return true;
   }
 
+  // Whether the replay has steps left; says why once it stopped on an error.
   bool replay_running() {
     if (!player_) return false;
-    if (player_->finished() && pending_error_) {
+    if (!player_->finished()) return true;
+    if (pending_error_) {
       player_->fail(pending_error_->line, pending_error_->reason);
       pending_error_.reset();
     }
-    return !player_->finished();
+    if (player_->error() && !replay_error_told_) {
+      std::cerr << kProgramName << ": " << setup_.options.replay << ": " << player_->error()->message() << "\n";
+      replay_error_told_ = true;
+      failed_ = true;
+    }
+    return false;
+  }
+
+  void stop_timer() {
+    if (timer_) KillTimer(nullptr, timer_);
+    timer_ = 0;
   }
 
   bool quit_requested() const { return setup_.host.quit_requested && setup_.host.quit_requested(); }
@@ -121,6 +129,8 @@ class Program {
         }
       } else if (setup_.options.headless) {
         return;
+      } else {
+        stop_timer();  // the replay is over; the person goes on
       }
       if (GetMessageA(&message, nullptr, 0, 0) <= 0) return;
       dispatch(message);
@@ -153,7 +163,9 @@ class Program {
   FrmTest form_;
   std::optional<ReplayPlayer> player_;
   std::optional<ReplayError> pending_error_;
+  UINT_PTR timer_ = 0;
   bool reported_ = false;
+  bool replay_error_told_ = false;
   bool failed_ = false;
 };
 
