@@ -1,5 +1,7 @@
 // Pens as Win32 draws them: widths 0 to 4 centred on the outline, round joins,
 // styles, lines that leave out their last pixel.
+#include <string>
+
 #include "gdi_screen_fixture.h"
 
 namespace {
@@ -57,7 +59,10 @@ TEST_P(PenWidth, RectangleOutlineIsCentredOnTheEdges) {
 INSTANTIATE_TEST_SUITE_P(Widths, PenWidth,
                          ::testing::Values(WidthCase{0, false, 2 * 20 + 2 * 13}, WidthCase{1, false, 2 * 20 + 2 * 13},
                                            WidthCase{2, false, 2 * 2 * 21 + 2 * 2 * 12},
-                                           WidthCase{3, true, 194}, WidthCase{4, true, 2 * 4 * 23 + 2 * 4 * 10 - 4}));
+                                           WidthCase{3, true, 194}, WidthCase{4, true, 2 * 4 * 23 + 2 * 4 * 10 - 4}),
+                         [](const ::testing::TestParamInfo<WidthCase>& info) {
+                           return "Width" + std::to_string(info.param.width);
+                         });
 
 TEST_F(PenTest, NullPenFillsOnePixelLessEachWay) {
   SelectObject(screen, GetStockObject(NULL_PEN));

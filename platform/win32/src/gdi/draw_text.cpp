@@ -109,8 +109,12 @@ void strip_prefixes(Line& line, bool mark) {
 // Shortens a line that is too wide to what fits followed by "...".
 void add_ellipsis(const Layout& layout, Line& line, long long max_width) {
   if (layout.width(line.text) <= max_width) return;
-  std::string s = line.text;
-  while (!s.empty() && layout.width(s + "...") > max_width) s.pop_back();
+  // The longest start of the line that leaves room for the dots, found from
+  // the front so a long line costs no more than what fits.
+  const long long room = max_width - layout.width("...");
+  size_t keep = 0;
+  while (keep < line.text.size() && layout.width(line.text.substr(0, keep + 1)) <= room) ++keep;
+  std::string s = line.text.substr(0, keep);
   line.text = s + "...";
   if (line.underline >= static_cast<int>(s.size())) line.underline = -1;
 }
