@@ -95,10 +95,7 @@ TEST_F(PaintClip, ClientDcLeavesTheFrameAndWindowDcReachesIt) {
   EXPECT_EQ(pixel(121, 121), kGreen);
 
   HDC dc = GetWindowDC(child);
-  RECT whole{0, 0, 50, 50};
-  HBRUSH brush = CreateSolidBrush(kYellow);
-  FillRect(dc, &whole, brush);
-  DeleteObject(brush);
+  fill(dc, RECT{0, 0, 50, 50}, kYellow);
   ReleaseDC(child, dc);
   EXPECT_EQ(pixel(120, 120), kYellow);
   EXPECT_EQ(pixel(169, 169), kYellow);
@@ -110,10 +107,7 @@ TEST_F(PaintClip, ScreenDcDrawsOverEveryWindow) {
   create(WS_CHILD | WS_VISIBLE, RECT{20, 20, 70, 70}, kBlue, window);
   pump();
   HDC dc = GetDC(nullptr);
-  RECT all{0, 0, 1024, 768};
-  HBRUSH brush = CreateSolidBrush(kYellow);
-  FillRect(dc, &all, brush);
-  DeleteObject(brush);
+  fill(dc, RECT{0, 0, 1024, 768}, kYellow);
   ReleaseDC(nullptr, dc);
   EXPECT_EQ(pixel(130, 130), kYellow);
   EXPECT_EQ(pixel(110, 110), kYellow);
@@ -125,10 +119,7 @@ TEST_F(PaintClip, DcFollowsItsWindowWhenItMoves) {
   pump();
   HDC dc = GetDC(window);
   SetWindowPos(window, nullptr, 400, 300, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-  RECT box{0, 0, 10, 10};
-  HBRUSH brush = CreateSolidBrush(kGreen);
-  FillRect(dc, &box, brush);
-  DeleteObject(brush);
+  fill(dc, RECT{0, 0, 10, 10}, kGreen);
   ReleaseDC(window, dc);
   EXPECT_EQ(pixel(405, 305), kGreen);
   EXPECT_NE(pixel(105, 105), kGreen);

@@ -16,12 +16,6 @@ namespace {
 constexpr char kClassName[] = "PaintTestWindow";
 COLORREF pending_colour = 0;
 
-void fill(HDC dc, const RECT& rect, COLORREF colour) {
-  HBRUSH brush = CreateSolidBrush(colour);
-  FillRect(dc, &rect, brush);
-  DeleteObject(brush);
-}
-
 void send_mouse(int x, int y, DWORD flags) {
   const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
   INPUT input{};
@@ -104,6 +98,12 @@ COLORREF PaintTest::pixel(int x, int y) {
 void PaintTest::mouse_move(int x, int y) { send_mouse(x, y, 0); }
 void PaintTest::mouse_down(int x, int y) { send_mouse(x, y, MOUSEEVENTF_LEFTDOWN); }
 void PaintTest::mouse_up(int x, int y) { send_mouse(x, y, MOUSEEVENTF_LEFTUP); }
+
+void fill(HDC dc, const RECT& rect, COLORREF colour) {
+  HBRUSH brush = CreateSolidBrush(colour);
+  FillRect(dc, &rect, brush);
+  DeleteObject(brush);
+}
 
 void fill_client(HWND hwnd, COLORREF colour) {
   RECT client;

@@ -61,6 +61,8 @@ constexpr COLORREF kBlue = RGB(0, 0, 255);
 constexpr COLORREF kYellow = RGB(255, 255, 0);
 constexpr COLORREF kMagenta = RGB(255, 0, 255);
 
+// Fills rect (logical pixels of dc) with a solid brush of colour.
+void fill(HDC dc, const RECT& rect, COLORREF colour);
 // Fills the client area of hwnd through GetDC.
 void fill_client(HWND hwnd, COLORREF colour);
 // Fills rect (client pixels of hwnd) through GetDC.

@@ -162,10 +162,7 @@ TEST_F(PaintUpdate, BeginPaintClipsToTheUpdateRegionAndValidatesIt) {
     HDC dc = BeginPaint(h, &ps);
     paint_rect = text(ps.rcPaint);
     after = update_rect(h);
-    RECT all{0, 0, 200, 150};
-    HBRUSH brush = CreateSolidBrush(kGreen);
-    FillRect(dc, &all, brush);
-    DeleteObject(brush);
+    fill(dc, RECT{0, 0, 200, 150}, kGreen);
     EndPaint(h, &ps);
     return 0;
   });

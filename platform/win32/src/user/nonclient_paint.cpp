@@ -1,5 +1,8 @@
 #include "user/nonclient_paint.h"
 
+#include <memory>
+
+#include "gdi/objects.h"
 #include "user/frame_metrics.h"
 #include "user/paint_geometry.h"
 #include "user/window_dc.h"
@@ -8,6 +11,19 @@ namespace w32::paint {
 namespace {
 
 constexpr int kCaptionTextIndent = 3;
+
+HFONT caption_font_handle = nullptr;
+
+// The bold face of the GUI font, made once and kept, as a system font is: it
+// is no object of the program's, so it counts among no live objects.
+HFONT caption_font() {
+  if (caption_font_handle) return caption_font_handle;
+  auto font = std::make_unique<gdi::Font>();
+  GetObjectA(GetStockObject(DEFAULT_GUI_FONT), sizeof font->log, &font->log);
+  font->log.lfWeight = FW_BOLD;
+  font->permanent = true;
+  return caption_font_handle = gdi::add_font(std::move(font));
+}
 
 RECT window_box(const Window& window) {
   return RECT{0, 0, window.rect.right - window.rect.left, window.rect.bottom - window.rect.top};
@@ -38,18 +54,13 @@ void draw_border(HDC dc, const Window& window, RECT& rect) {
 
 // The window's text in bold, in the caption's text colour.
 void draw_caption_text(HDC dc, const Window& window, RECT rect, bool active) {
-  LOGFONTA log{};
-  GetObjectA(GetStockObject(DEFAULT_GUI_FONT), sizeof log, &log);
-  log.lfWeight = FW_BOLD;
-  HFONT font = CreateFontIndirectA(&log);
-  HGDIOBJ old_font = SelectObject(dc, font);
+  HGDIOBJ old_font = SelectObject(dc, caption_font());
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, GetSysColor(active ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
   rect.left += kCaptionTextIndent;
   DrawTextA(dc, window.text.c_str(), static_cast<int>(window.text.size()), &rect,
             DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX | DT_END_ELLIPSIS);
   SelectObject(dc, old_font);
-  DeleteObject(font);
 }
 
 // An X of two-pixel strokes, centred; pushed buttons show it one pixel down and right.
@@ -108,6 +119,8 @@ void draw_frame(HDC dc, const Window& window, CloseButton close) {
   if (frame::has_caption(window.style)) draw_caption(dc, window, close);
   draw_client_edge(dc, window);
 }
+
+void forget_caption_font() { caption_font_handle = nullptr; }
 
 void paint_nonclient(Window& window, CloseButton close) {
   const RECT client = offset_rect(window.client, POINT{-window.rect.left, -window.rect.top});

@@ -12,5 +12,7 @@ enum class CloseButton { up, pushed };
 void paint_nonclient(Window& window, CloseButton close = CloseButton::up);
 // Paints the frame on dc, whose origin is the window's top-left corner.
 void draw_frame(HDC dc, const Window& window, CloseButton close);
+// GDI is about to drop every object, the caption's font among them.
+void forget_caption_font();
 
 }  // namespace w32::paint

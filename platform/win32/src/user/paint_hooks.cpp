@@ -1,5 +1,6 @@
 #include "user/paint_hooks.h"
 
+#include "user/nonclient_paint.h"
 #include "user/paint_lock.h"
 #include "user/paint_update.h"
 #include "user/window_dc.h"
@@ -21,6 +22,7 @@ void reset() {
   reset_paint_queue();
   reset_dcs();
   reset_lock();
+  forget_caption_font();
 }
 
 }  // namespace w32::paint

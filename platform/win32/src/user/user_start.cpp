@@ -10,6 +10,7 @@
 #include "user/focus.h"
 #include "user/input_routing.h"
 #include "user/input_state.h"
+#include "user/paint_hooks.h"
 #include "user/props.h"
 #include "user/queue.h"
 #include "user/timers.h"
@@ -30,6 +31,7 @@ void reset() {
   for (Window* w : message_root()->children) tops.push_back(w->handle);
   for (HWND hwnd : tops) DestroyWindow(hwnd);
   reset_window_table();
+  paint::reset();
   classes::reset();
   atoms::clear();
   props::reset();
