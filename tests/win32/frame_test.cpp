@@ -107,6 +107,16 @@ TEST_F(Frame, CaptionShowsActiveAndInactiveColours) {
   EXPECT_EQ(bar_pixel(second), GetSysColor(COLOR_INACTIVECAPTION));
 }
 
+TEST_F(Frame, CaptionShowsANewTextAtOnce) {
+  HWND hwnd = captioned(RECT{100, 100, 400, 300});
+  const COLORREF text_colour = GetSysColor(COLOR_CAPTIONTEXT);
+  ASSERT_TRUE(caption_shows(hwnd, text_colour));
+  SetWindowTextA(hwnd, "");
+  EXPECT_FALSE(caption_shows(hwnd, text_colour));
+  SetWindowTextA(hwnd, "Another title");
+  EXPECT_TRUE(caption_shows(hwnd, text_colour));
+}
+
 TEST_F(Frame, CloseButtonIsARaisedButtonWithACross) {
   HWND hwnd = captioned(RECT{100, 100, 400, 300});
   const RECT button = close_button_of(hwnd);

@@ -134,6 +134,7 @@ LRESULT WINAPI DefWindowProcA(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpa
     case WM_SETTEXT: {
       const char* text = reinterpret_cast<const char*>(lparam);
       w->text = text ? text : "";
+      paint::text_changed(*w);
       return TRUE;
     }
     case WM_CLOSE: DestroyWindow(hwnd); return 0;

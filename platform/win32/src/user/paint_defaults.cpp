@@ -1,6 +1,7 @@
 // DefWindowProcA's painting, frame and caption messages.
 #include "controls/window_scroll_bars.h"
 #include "user/caption_drag.h"
+#include "user/frame_metrics.h"
 #include "user/nonclient_paint.h"
 #include "user/paint_geometry.h"
 #include "user/paint_hooks.h"
@@ -61,6 +62,10 @@ bool nonclient_press(HWND handle, WPARAM hit, LPARAM lparam) {
 }
 
 }  // namespace
+
+void text_changed(Window& window) {
+  if (frame::has_caption(window.style) && is_visible(window)) paint_nonclient(window);
+}
 
 bool default_message(Window& window, UINT message, WPARAM wparam, LPARAM lparam, LRESULT* result) {
   const HWND handle = window.handle;

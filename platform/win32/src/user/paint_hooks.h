@@ -30,6 +30,9 @@ Window* next_window_to_paint();
 // like. Returns false for messages it does not handle.
 bool default_message(Window& window, UINT message, WPARAM wparam, LPARAM lparam, LRESULT* result);
 
+// DefWindowProcA changed the window's text: a caption shows it at once.
+void text_changed(Window& window);
+
 // The window is about to be freed: drop what painting holds for it.
 void forget(Window& window);
 
