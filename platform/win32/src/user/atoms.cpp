@@ -1,21 +1,34 @@
 #include "user/atoms.h"
 
-#include <cctype>
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 namespace w32::atoms {
 namespace {
 
-std::unordered_map<std::string, ATOM> by_name;  // keys folded to lower case
-std::vector<std::string> names;                 // index atom - kFirstStringAtom
+char fold(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-std::string folded(LPCSTR name) {
-  std::string key(name);
-  for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return key;
-}
+// Names hash and compare without case, and are looked up without a copy.
+struct FoldedHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view s) const {
+    size_t h = 14695981039346656037ull;
+    for (char c : s) h = (h ^ static_cast<unsigned char>(fold(c))) * 1099511628211ull;
+    return h;
+  }
+};
+struct FoldedEqual {
+  using is_transparent = void;
+  bool operator()(std::string_view a, std::string_view b) const {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return fold(x) == fold(y); });
+  }
+};
+
+std::unordered_map<std::string, ATOM, FoldedHash, FoldedEqual> by_name;
+std::vector<std::string> names;  // index atom - kFirstStringAtom
 
 // MAKEINTATOM values: small integers stand for themselves; values from
 // kFirstStringAtom up must name an atom already in the table.
@@ -30,19 +43,18 @@ ATOM integer_atom(LPCSTR name) {
 ATOM add(LPCSTR name) {
   if (IS_INTRESOURCE(name)) return integer_atom(name);
   if (!*name) return 0;
-  std::string key = folded(name);
-  auto found = by_name.find(key);
+  auto found = by_name.find(std::string_view(name));
   if (found != by_name.end()) return found->second;
   if (names.size() >= 0x10000u - kFirstStringAtom) return 0;
   ATOM atom = static_cast<ATOM>(kFirstStringAtom + names.size());
   names.emplace_back(name);
-  by_name.emplace(std::move(key), atom);
+  by_name.emplace(name, atom);
   return atom;
 }
 
 ATOM find(LPCSTR name) {
   if (IS_INTRESOURCE(name)) return integer_atom(name);
-  auto found = by_name.find(folded(name));
+  auto found = by_name.find(std::string_view(name));
   return found == by_name.end() ? 0 : found->second;
 }
 
