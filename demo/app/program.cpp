@@ -19,16 +19,28 @@ namespace {
 constexpr const char* kProgramName = "brisquel";
 constexpr UINT kTickMilliseconds = 10;
 
-// Nested message loops (a message box, DoEvents) keep the replay going
-// through a timer, which comes only when their queue is idle too.
-ReplayPlayer* timer_player = nullptr;
-bool timer_headless_end = false;
+// A loop that waits for the person inside the handling of one message (a
+// message box, the close button's tracking) keeps the replay going through a
+// timer, which comes only when that loop's queue is idle. A loop that only
+// empties the queue on the way (DoEvents in the middle of a press) is no
+// such wait: the timer does nothing until the outer loop's message has run
+// for a while.
+constexpr DWORD kModalPatience = 100;
+
+struct NestedReplay {
+  ReplayPlayer* player = nullptr;
+  bool headless = false;
+  bool outer_dispatching = false;
+  DWORD outer_dispatch_start = 0;
+};
+NestedReplay nested;
 
 void CALLBACK replay_timer(HWND, UINT, UINT_PTR, DWORD) {
-  if (!timer_player) return;
-  if (!timer_player->finished()) {
-    timer_player->tick();
-  } else if (timer_headless_end) {
+  if (!nested.player || !nested.outer_dispatching || GetTickCount() - nested.outer_dispatch_start < kModalPatience)
+    return;
+  if (!nested.player->finished()) {
+    nested.player->tick();
+  } else if (nested.headless) {
     // The replay ended inside a modal loop: close what holds it open.
     std::vector<INPUT> inputs;
     append_key(inputs, ReplayKey::escape, 0);
@@ -52,13 +64,13 @@ class Program {
     };
     form_.show();
 
-    timer_player = player_ ? &*player_ : nullptr;
-    timer_headless_end = setup_.options.headless;
+    nested.player = player_ ? &*player_ : nullptr;
+    nested.headless = setup_.options.headless;
     timer_ = player_ ? SetTimer(nullptr, 0, kTickMilliseconds, replay_timer) : 0;
     loop();
     if (form_.loaded()) form_.unload();
     stop_timer();
-    timer_player = nullptr;
+    nested = {};
     replay_running();  // reports a replay that stopped in the last loop
     return failed_ ? 1 : 0;
   }
@@ -101,12 +113,26 @@ class Program {
   bool quit_requested() const { return setup_.host.quit_requested && setup_.host.quit_requested(); }
 
   void dispatch(MSG& message) {
+    nested.outer_dispatching = true;
+    nested.outer_dispatch_start = GetTickCount();
     TranslateMessage(&message);
     DispatchMessageA(&message);
+    nested.outer_dispatching = false;
   }
 
-  // The outermost loop. When it is idle the replay takes its next step; a
-  // virtual clock is moved straight to the end of a wait.
+  // Whether the replay's next step is due now. Headless, a wait ends at once:
+  // the virtual clock is moved to its end.
+  bool replay_step_due() {
+    std::optional<DWORD> until = player_->waiting_until();
+    if (!until) return true;
+    LONG left = static_cast<LONG>(*until - GetTickCount());
+    if (left > 0 && !setup_.host.advance_clock) return false;
+    if (left > 0) setup_.host.advance_clock(static_cast<DWORD>(left));
+    return true;
+  }
+
+  // The outermost loop. When it is idle the replay takes its next step; in
+  // real time a wait sleeps in GetMessageA, which the timer wakes.
   void loop() {
     MSG message;
     while (form_.loaded() && !quit_requested()) {
@@ -116,14 +142,7 @@ class Program {
         continue;
       }
       if (replay_running()) {
-        std::optional<DWORD> until = player_->waiting_until();
-        if (!until) {
-          player_->tick();
-          continue;
-        }
-        if (setup_.host.advance_clock) {
-          LONG left = static_cast<LONG>(*until - GetTickCount());
-          setup_.host.advance_clock(left > 0 ? static_cast<DWORD>(left) : 0);
+        if (replay_step_due()) {
           player_->tick();
           continue;
         }

@@ -7,10 +7,17 @@ namespace demo {
 std::deque<std::vector<INPUT>> input_steps(const ReplayCommand& command) {
   std::deque<std::vector<INPUT>> steps;
   auto step = [&steps]() -> std::vector<INPUT>& { return steps.emplace_back(); };
+  // Each press and release names its place too, so that a pointer the
+  // window system moved meanwhile cannot take a click elsewhere.
+  auto button_at = [&](int x, int y, bool down) {
+    std::vector<INPUT>& inputs = step();
+    append_mouse_move(inputs, x, y);
+    append_mouse_button(inputs, down);
+  };
   auto presses = [&](int count) {
     for (int i = 0; i < count; ++i) {
-      append_mouse_button(step(), true);
-      append_mouse_button(step(), false);
+      button_at(command.x, command.y, true);
+      button_at(command.x, command.y, false);
     }
   };
   switch (command.action) {
@@ -28,11 +35,11 @@ std::deque<std::vector<INPUT>> input_steps(const ReplayCommand& command) {
       break;
     case ReplayAction::drag:
       append_mouse_move(step(), command.x, command.y);
-      append_mouse_button(step(), true);
+      button_at(command.x, command.y, true);
       for (int i = 1; i <= command.steps; ++i)
         append_mouse_move(step(), command.x + (command.x2 - command.x) * i / command.steps,
                           command.y + (command.y2 - command.y) * i / command.steps);
-      append_mouse_button(step(), false);
+      button_at(command.x2, command.y2, false);
       break;
     case ReplayAction::key:
       append_key(step(), command.key, command.character);

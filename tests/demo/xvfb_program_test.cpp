@@ -120,14 +120,26 @@ class VirtualX {
   pid_t pid_ = -1;
 };
 
-TEST(ProgramInAWindow, XdotoolDragMatchesTheHeadlessReplay) {
-  fs::path program = program_path();
-  ASSERT_TRUE(fs::exists(program)) << program << " is missing: build the target brisquel";
+// The program and an X server for it; the test is skipped where none starts.
+class ProgramInAWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    program = program_path();
+    ASSERT_TRUE(fs::exists(program)) << program << " is missing: build the target brisquel";
+    std::string why;
+    display = server_.start(why);
+    if (!display) GTEST_SKIP() << why;
+  }
+
+  fs::path program;
+  std::optional<std::string> display;
+
+ private:
+  VirtualX server_;
+};
+
+TEST_F(ProgramInAWindow, XdotoolDragMatchesTheHeadlessReplay) {
   if (!on_path("xdotool")) GTEST_SKIP() << "xdotool is not installed (tools/deps.sh installs it)";
-  VirtualX server;
-  std::string why;
-  std::optional<std::string> display = server.start(why);
-  if (!display) GTEST_SKIP() << why;
 
   fs::path dir = fs::path(testing::TempDir()) / ("xvfb_program_test_" + std::to_string(getpid()));
   fs::create_directories(dir);
@@ -185,6 +197,31 @@ TEST(ProgramInAWindow, XdotoolDragMatchesTheHeadlessReplay) {
   int differing = differing_pixels(*headless, *shown);
   EXPECT_EQ(differing, 0) << "pixels of PicContainer that differ from the headless replay; see " << dir;
   if (!HasFailure()) fs::remove_all(dir);
+}
+
+// The replay runs in real time in a window: a double-click right after a drag
+// must still be one, so the log ends as headless.
+TEST_F(ProgramInAWindow, AReplayPlaysInRealTimeAsItDoesHeadless) {
+
+  fs::path replay = fs::path(testing::TempDir()) / ("xvfb_replay_" + std::to_string(getpid()) + ".replay");
+  std::ofstream(replay) << "drag 60 118 150 126\nwait 600\ndblclick 98 151\ntype Hi\nwait 600\nclick 260 95\n";
+  std::string headless = output_of(program.string() + " --headless --print-log --replay " + replay.string());
+  std::string shown = output_of("DISPLAY=" + *display + " SDL_VIDEODRIVER=x11 ASAN_OPTIONS=detect_leaks=0 timeout -s TERM 4 " +
+                                program.string() + " --print-log --replay " + replay.string());
+  fs::remove(replay);
+  auto events = [](const std::string& log) {
+    std::vector<std::string> lines;
+    for (size_t start = 0, end; (end = log.find('\n', start)) != std::string::npos; start = end + 1) {
+      std::string line = log.substr(start, end - start);
+      size_t text = line.find(" : ");
+      lines.push_back(text == std::string::npos ? line : line.substr(text + 3));
+    }
+    return lines;
+  };
+  std::vector<std::string> expected = events(headless);
+  ASSERT_EQ(expected.size(), 6u) << headless;
+  EXPECT_NE(expected[0].find("WindowText=\"Hi\""), std::string::npos) << headless;
+  EXPECT_EQ(events(shown), expected) << shown;
 }
 
 }  // namespace
