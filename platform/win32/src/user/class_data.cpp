@@ -73,11 +73,8 @@ ULONG_PTR write(WindowClass& cls, int index, size_t size, LONG_PTR value) {
 }  // namespace
 
 int WINAPI GetClassNameA(HWND hwnd, LPSTR buffer, int size) {
-  Window* w = window_from_handle(hwnd);
-  if (!w) {
-    set_last_error(ERROR_INVALID_WINDOW_HANDLE);
-    return 0;
-  }
+  Window* w = window_or_error(hwnd);
+  if (!w) return 0;
   if (!buffer || size <= 0) return 0;
   const char* name = w->cls ? w->cls->name.c_str() : kDesktopClassName;
   int n = static_cast<int>(std::strlen(name));

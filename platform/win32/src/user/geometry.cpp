@@ -7,19 +7,13 @@ using namespace w32;
 
 namespace {
 
-Window* valid(HWND hwnd) {
-  Window* w = window_from_handle(hwnd);
-  if (!w) set_last_error(ERROR_INVALID_WINDOW_HANDLE);
-  return w;
-}
-
 // The client origin of a window on the screen; the desktop's for NULL.
 bool origin_of(HWND hwnd, POINT* origin) {
   if (!hwnd) {
     *origin = {0, 0};
     return true;
   }
-  Window* w = valid(hwnd);
+  Window* w = window_or_error(hwnd);
   if (!w) return false;
   *origin = client_origin_on_screen(*w);
   return true;
@@ -28,21 +22,21 @@ bool origin_of(HWND hwnd, POINT* origin) {
 }  // namespace
 
 BOOL WINAPI GetWindowRect(HWND hwnd, LPRECT rect) {
-  Window* w = valid(hwnd);
+  Window* w = window_or_error(hwnd);
   if (!w || !rect) return FALSE;
   *rect = window_rect_on_screen(*w);
   return TRUE;
 }
 
 BOOL WINAPI GetClientRect(HWND hwnd, LPRECT rect) {
-  Window* w = valid(hwnd);
+  Window* w = window_or_error(hwnd);
   if (!w || !rect) return FALSE;
   *rect = {0, 0, w->client.right - w->client.left, w->client.bottom - w->client.top};
   return TRUE;
 }
 
 BOOL WINAPI ScreenToClient(HWND hwnd, LPPOINT point) {
-  Window* w = valid(hwnd);
+  Window* w = window_or_error(hwnd);
   if (!w || !point) return FALSE;
   POINT origin = client_origin_on_screen(*w);
   point->x -= origin.x;
@@ -51,7 +45,7 @@ BOOL WINAPI ScreenToClient(HWND hwnd, LPPOINT point) {
 }
 
 BOOL WINAPI ClientToScreen(HWND hwnd, LPPOINT point) {
-  Window* w = valid(hwnd);
+  Window* w = window_or_error(hwnd);
   if (!w || !point) return FALSE;
   POINT origin = client_origin_on_screen(*w);
   point->x += origin.x;

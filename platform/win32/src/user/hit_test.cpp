@@ -1,6 +1,5 @@
 #include "user/hit_test.h"
 
-#include "common/last_error.h"
 #include "user/send.h"
 #include "user/window_table.h"
 
@@ -65,11 +64,8 @@ HWND WINAPI WindowFromPoint(POINT pt) {
 }
 
 HWND WINAPI ChildWindowFromPointEx(HWND parent_handle, POINT pt, UINT flags) {
-  Window* parent = window_from_handle(parent_handle);
-  if (!parent) {
-    set_last_error(ERROR_INVALID_WINDOW_HANDLE);
-    return nullptr;
-  }
+  Window* parent = window_or_error(parent_handle);
+  if (!parent) return nullptr;
   RECT client{0, 0, parent->client.right - parent->client.left, parent->client.bottom - parent->client.top};
   if (!hit::inside(client, pt)) return nullptr;
   // Children's rectangles are in the parent's client pixels already.

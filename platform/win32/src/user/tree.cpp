@@ -11,12 +11,6 @@ using namespace w32;
 
 namespace {
 
-Window* valid(HWND hwnd) {
-  Window* w = window_from_handle(hwnd);
-  if (!w) set_last_error(ERROR_INVALID_WINDOW_HANDLE);
-  return w;
-}
-
 HWND handle_of(Window* w) { return w ? w->handle : nullptr; }
 
 bool has_real_parent(const Window& w) { return w.parent && !is_root(*w.parent); }
@@ -43,7 +37,7 @@ BOOL enumerate(const std::vector<HWND>& list, WNDENUMPROC proc, LPARAM lparam) {
 HWND WINAPI GetDesktopWindow(void) { return desktop_window()->handle; }
 
 HWND WINAPI GetParent(HWND hwnd) {
-  Window* w = valid(hwnd);
+  Window* w = window_or_error(hwnd);
   if (!w) return nullptr;
   if (has_real_parent(*w)) return w->parent->handle;
   if (w->style & WS_POPUP) return handle_of(w->owner);
@@ -51,7 +45,7 @@ HWND WINAPI GetParent(HWND hwnd) {
 }
 
 HWND WINAPI GetAncestor(HWND hwnd, UINT flags) {
-  Window* w = valid(hwnd);
+  Window* w = window_or_error(hwnd);
   if (!w || w == desktop_window()) return nullptr;
   switch (flags) {
     case GA_PARENT: return w->parent ? (w->parent == message_root() ? nullptr : w->parent->handle)
@@ -70,9 +64,9 @@ HWND WINAPI GetAncestor(HWND hwnd, UINT flags) {
 // The window keeps its position relative to its parent and goes to the top
 // of its new siblings.
 HWND WINAPI SetParent(HWND hwnd, HWND new_parent_handle) {
-  Window* w = valid(hwnd);
+  Window* w = window_or_error(hwnd);
   if (!w || is_root(*w)) return nullptr;
-  Window* new_parent = new_parent_handle ? valid(new_parent_handle) : desktop_window();
+  Window* new_parent = new_parent_handle ? window_or_error(new_parent_handle) : desktop_window();
   if (!new_parent || new_parent == message_root()) return nullptr;
   for (Window* up = new_parent; up; up = up->parent) {
     if (up == w) {
@@ -91,7 +85,7 @@ HWND WINAPI SetParent(HWND hwnd, HWND new_parent_handle) {
 }
 
 HWND WINAPI GetWindow(HWND hwnd, UINT command) {
-  Window* w = valid(hwnd);
+  Window* w = window_or_error(hwnd);
   if (!w) return nullptr;
   if (command == GW_CHILD) return w->children.empty() ? nullptr : w->children.front()->handle;
   if (command == GW_OWNER) return handle_of(w->owner);
@@ -113,7 +107,7 @@ HWND WINAPI GetWindow(HWND hwnd, UINT command) {
 }
 
 HWND WINAPI GetTopWindow(HWND hwnd) {
-  Window* w = hwnd ? valid(hwnd) : desktop_window();
+  Window* w = hwnd ? window_or_error(hwnd) : desktop_window();
   return w && !w->children.empty() ? w->children.front()->handle : nullptr;
 }
 
@@ -127,7 +121,7 @@ BOOL WINAPI IsChild(HWND parent_handle, HWND hwnd) {
 }
 
 BOOL WINAPI EnumChildWindows(HWND parent_handle, WNDENUMPROC proc, LPARAM lparam) {
-  Window* parent = parent_handle ? valid(parent_handle) : desktop_window();
+  Window* parent = parent_handle ? window_or_error(parent_handle) : desktop_window();
   if (!parent) return FALSE;
   std::vector<HWND> list;
   collect_descendants(*parent, list);

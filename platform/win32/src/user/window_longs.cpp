@@ -103,11 +103,8 @@ bool pointer_index_in_long(int index) { return sizeof(LONG_PTR) > sizeof(LONG) &
 }  // namespace
 
 LONG_PTR WINAPI GetWindowLongPtrA(HWND hwnd, int index) {
-  Window* w = window_from_handle(hwnd);
-  if (!w) {
-    set_last_error(ERROR_INVALID_WINDOW_HANDLE);
-    return 0;
-  }
+  Window* w = window_or_error(hwnd);
+  if (!w) return 0;
   bool ok;
   return read(*w, index, sizeof(LONG_PTR), &ok);
 }
@@ -124,11 +121,8 @@ LONG_PTR WINAPI SetWindowLongPtrA(HWND hwnd, int index, LONG_PTR value) {
 }
 
 LONG WINAPI GetWindowLongA(HWND hwnd, int index) {
-  Window* w = window_from_handle(hwnd);
-  if (!w) {
-    set_last_error(ERROR_INVALID_WINDOW_HANDLE);
-    return 0;
-  }
+  Window* w = window_or_error(hwnd);
+  if (!w) return 0;
   if (pointer_index_in_long(index)) {
     set_last_error(ERROR_INVALID_INDEX);
     return 0;

@@ -58,21 +58,15 @@ BOOL WINAPI EnableWindow(HWND hwnd, BOOL enable) {
 }
 
 HWND WINAPI GetDlgItem(HWND dialog, int id) {
-  Window* w = window_from_handle(dialog);
-  if (!w) {
-    set_last_error(ERROR_INVALID_WINDOW_HANDLE);
-    return nullptr;
-  }
+  Window* w = window_or_error(dialog);
+  if (!w) return nullptr;
   for (Window* child : w->children)
     if (static_cast<int>(child->id) == id) return child->handle;
   return nullptr;
 }
 
 int WINAPI GetDlgCtrlID(HWND hwnd) {
-  Window* w = window_from_handle(hwnd);
-  if (!w) {
-    set_last_error(ERROR_INVALID_WINDOW_HANDLE);
-    return 0;
-  }
+  Window* w = window_or_error(hwnd);
+  if (!w) return 0;
   return static_cast<int>(w->id);
 }

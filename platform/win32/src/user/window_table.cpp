@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "common/handle_table.h"
+#include "common/last_error.h"
 #include "common/platform.h"
 #include "screen/framebuffer.h"
 
@@ -54,6 +55,12 @@ Window* window_from_handle(HWND hwnd) {
   return table().live.get(handle_value(hwnd));
 }
 
+Window* window_or_error(HWND hwnd) {
+  Window* w = window_from_handle(hwnd);
+  if (!w) set_last_error(ERROR_INVALID_WINDOW_HANDLE);
+  return w;
+}
+
 Window* desktop_window() {
   ensure_booted();
   return table().desktop;
@@ -76,8 +83,10 @@ Pin::~Pin() {
   if (--window_->pins == 0 && window_->destroyed) table().retired.erase(window_);
 }
 
-RECT window_rect_on_screen(const Window& window) {
-  RECT r = window.rect;
+namespace {
+
+// A rectangle in the parent's client pixels, moved onto the screen.
+RECT on_screen(RECT r, const Window& window) {
   if (window.parent) {
     POINT origin = client_origin_on_screen(*window.parent);
     r.left += origin.x;
@@ -88,17 +97,10 @@ RECT window_rect_on_screen(const Window& window) {
   return r;
 }
 
-RECT client_rect_on_screen(const Window& window) {
-  RECT r = window.client;
-  if (window.parent) {
-    POINT origin = client_origin_on_screen(*window.parent);
-    r.left += origin.x;
-    r.right += origin.x;
-    r.top += origin.y;
-    r.bottom += origin.y;
-  }
-  return r;
-}
+}  // namespace
+
+RECT window_rect_on_screen(const Window& window) { return on_screen(window.rect, window); }
+RECT client_rect_on_screen(const Window& window) { return on_screen(window.client, window); }
 
 POINT client_origin_on_screen(const Window& window) {
   RECT r = client_rect_on_screen(window);

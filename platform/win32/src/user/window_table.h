@@ -9,6 +9,9 @@
 
 namespace w32 {
 
+// window_from_handle, setting ERROR_INVALID_WINDOW_HANDLE when there is none.
+Window* window_or_error(HWND hwnd);
+
 // Adds a window to the table and gives it its handle.
 Window* adopt_window(std::unique_ptr<Window> window);
 // Takes the handle away (IsWindow is FALSE from now on); the memory goes when
