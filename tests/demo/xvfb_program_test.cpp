@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <thread>
@@ -202,19 +203,38 @@ TEST_F(ProgramInAWindow, XdotoolDragMatchesTheHeadlessReplay) {
 // The replay runs in real time in a window: a double-click right after a drag
 // must still be one, so the log ends as headless.
 TEST_F(ProgramInAWindow, AReplayPlaysInRealTimeAsItDoesHeadless) {
-
-  fs::path replay = fs::path(testing::TempDir()) / ("xvfb_replay_" + std::to_string(getpid()) + ".replay");
-  std::ofstream(replay) << "drag 60 118 150 126\nwait 600\ndblclick 98 151\ntype Hi\nwait 600\nclick 260 95\n";
+  fs::path dir = fs::path(testing::TempDir()) / ("xvfb_replay_test_" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  fs::path replay = dir / "edit.replay", done = dir / "done.png", log = dir / "log.txt";
+  std::ofstream(replay) << "drag 60 118 150 126\nwait 600\ndblclick 98 151\ntype Hi\nwait 600\nclick 260 95\n"
+                        << "wait 300\nscreenshot " << done.string() << "\n";
   std::string headless = output_of(program.string() + " --headless --print-log --replay " + replay.string());
-  std::string shown = output_of("DISPLAY=" + *display + " SDL_VIDEODRIVER=x11 ASAN_OPTIONS=detect_leaks=0 timeout -s TERM 4 " +
-                                program.string() + " --print-log --replay " + replay.string());
-  fs::remove(replay);
-  auto events = [](const std::string& log) {
+  fs::remove(done);
+
+  pid_t pid = fork();
+  if (pid == 0) {
+    setenv("DISPLAY", display->c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+    int out = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (out >= 0) dup2(out, STDOUT_FILENO);
+    execl(program.c_str(), program.c_str(), "--print-log", "--replay", replay.c_str(), nullptr);
+    _exit(127);
+  }
+  // The replay's last step saves the screen; then the person closes the program.
+  for (int i = 0; i < 400 && !fs::exists(done); ++i) std::this_thread::sleep_for(50ms);
+  kill(pid, SIGTERM);
+  waitpid(pid, nullptr, 0);
+  std::ifstream in(log);
+  std::string shown((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  fs::remove_all(dir);
+
+  auto events = [](const std::string& text) {
     std::vector<std::string> lines;
-    for (size_t start = 0, end; (end = log.find('\n', start)) != std::string::npos; start = end + 1) {
-      std::string line = log.substr(start, end - start);
-      size_t text = line.find(" : ");
-      lines.push_back(text == std::string::npos ? line : line.substr(text + 3));
+    for (size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+      std::string line = text.substr(start, end - start);
+      size_t separator = line.find(" : ");
+      lines.push_back(separator == std::string::npos ? line : line.substr(separator + 3));
     }
     return lines;
   };
