@@ -292,3 +292,46 @@ TEST_F(InputTest, NonClientPressesBecomeNonClientMessages) {
 
 }  // namespace
 }  // namespace testing_support
+
+namespace testing_support {
+namespace {
+
+TEST_F(InputRoutingTest, TrackedWindowHearsTheMouseLeaveAndRest) {
+  HWND c = child(form, 10, 10, 100, 100, kClicky);
+  move_to(150, 150);
+  pump();
+  TRACKMOUSEEVENT track{sizeof track, TME_LEAVE | TME_HOVER, c, HOVER_DEFAULT};
+  ASSERT_TRUE(TrackMouseEvent(&track));
+  log().clear();
+  Win32HostAdvanceClock(450);
+  pump();
+  ASSERT_EQ(receivers(WM_MOUSEHOVER), std::vector<HWND>{c});
+  EXPECT_EQ(log().of(WM_MOUSEHOVER)[0].lparam, MAKELPARAM(40, 40));
+  move_to(300, 300);
+  pump();
+  EXPECT_EQ(receivers(WM_MOUSELEAVE), std::vector<HWND>{c});
+  TRACKMOUSEEVENT query{sizeof query, TME_QUERY, nullptr, 0};
+  TrackMouseEvent(&query);
+  EXPECT_EQ(query.hwndTrack, nullptr);
+  // Tracking a window the mouse is not over leaves it at once.
+  log().clear();
+  TrackMouseEvent(&track);
+  pump();
+  EXPECT_EQ(receivers(WM_MOUSELEAVE), std::vector<HWND>{c});
+}
+
+TEST_F(InputRoutingTest, OwnedWindowsStayAboveTheirOwner) {
+  HWND owned = make_window(kPlain, WS_POPUP | WS_VISIBLE, 150, 150, 50, 50, form);
+  HWND other = top(600, 100, 100, 100);
+  EXPECT_EQ(GetWindow(owned, GW_OWNER), form);
+  EXPECT_EQ(GetParent(owned), form);  // a popup's parent is its owner
+  SetActiveWindow(form);
+  EXPECT_EQ(GetWindow(GetDesktopWindow(), GW_CHILD), owned);
+  EXPECT_EQ(GetWindow(owned, GW_HWNDNEXT), form);
+  EXPECT_EQ(GetWindow(form, GW_HWNDNEXT), other);
+  DestroyWindow(form);
+  EXPECT_FALSE(IsWindow(owned));  // owned windows go with their owner
+}
+
+}  // namespace
+}  // namespace testing_support

@@ -140,6 +140,10 @@ TEST_F(KeyboardTest, KeysGoToTheFocusWindowAndTranslateToChars) {
   type_text("x!");
   pump();
   EXPECT_EQ(typed(), "Ab1x!");
+  std::vector<Logged> packets;
+  for (const Logged& l : log().of(WM_KEYDOWN))
+    if (l.wparam == VK_PACKET) packets.push_back(l);
+  EXPECT_EQ(packets.size(), 2u);
   std::vector<Logged> downs = log().of(WM_KEYDOWN);
   ASSERT_GE(downs.size(), 2u);
   EXPECT_EQ(downs[1].wparam, static_cast<WPARAM>('A'));

@@ -2,6 +2,7 @@
 // Mouse and keyboard input waits in the queue as raw input.
 #include <algorithm>
 #include <cstring>
+#include <deque>
 
 #include "common/clock.h"
 #include "common/last_error.h"
@@ -15,8 +16,17 @@ namespace {
 
 constexpr UINT kDefaultDoubleClickTime = 500;
 
+constexpr size_t kPacketMemory = 256;
+
+struct Packet {
+  DWORD time;
+  LPARAM lparam;
+  WORD character;
+};
+
 struct State {
   POINT cursor{};
+  std::deque<Packet> packets;  // VK_PACKET presses taken out, not yet translated
   BYTE now[256]{};       // bit 7: down; bit 0: toggled
   BYTE messages[256]{};  // the same, as of the messages taken out
   UINT double_click = kDefaultDoubleClickTime;
@@ -118,7 +128,8 @@ void send_key(const KEYBDINPUT& ki) {
   int vk = ki.wVk;
   if (ki.dwFlags & KEYEVENTF_UNICODE) {
     vk = VK_PACKET;
-    raw.wparam = MAKEWPARAM(VK_PACKET, ki.wScan);
+    raw.wparam = VK_PACKET;
+    raw.character = ki.wScan;
   } else {
     raw.wparam = static_cast<WPARAM>(vk);
   }
@@ -164,7 +175,26 @@ WPARAM mouse_key_flags() {
 void set_down_now(int vk, bool down) { set_keys(state().now, vk, down); }
 
 void apply_to_message_state(const queue::RawInput& input) {
-  if (input.keys_vk && input.keys_vk != VK_PACKET) set_keys(state().messages, input.keys_vk, input.key_down);
+  if (input.keys_vk == VK_PACKET) {
+    if (!input.key_down) return;
+    auto& packets = state().packets;
+    if (packets.size() == kPacketMemory) packets.pop_front();
+    packets.push_back({input.time, input.lparam, input.character});
+    return;
+  }
+  if (input.keys_vk) set_keys(state().messages, input.keys_vk, input.key_down);
+}
+
+WORD take_packet_character(const MSG& msg) {
+  auto& packets = state().packets;
+  for (auto p = packets.begin(); p != packets.end(); ++p) {
+    if (p->time == msg.time && p->lparam == msg.lParam) {
+      WORD character = p->character;
+      packets.erase(p);
+      return character;
+    }
+  }
+  return 0;
 }
 
 UINT double_click_time() { return state().double_click; }

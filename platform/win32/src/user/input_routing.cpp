@@ -16,6 +16,7 @@
 #include "user/focus.h"
 #include "user/hit_test.h"
 #include "user/input_state.h"
+#include "user/mouse_tracking.h"
 #include "user/parent_notify.h"
 #include "user/send.h"
 #include "user/window_table.h"
@@ -127,7 +128,13 @@ Outcome route_mouse(const queue::RawInput& in, MSG* msg, HWND filter, UINT first
     *msg = MSG{target->handle, message - kNonClientOffset, wparam, pack(in.pt.x, in.pt.y), in.time, in.pt};
   }
   if (!passes_window_filter(msg->hwnd, filter) || !passes_range(msg->message, first, last)) return Outcome::kFiltered;
-  if (!remove || captured) return Outcome::kDeliver;
+  if (!remove) return Outcome::kDeliver;
+  if (captured) {
+    RECT area = client_rect_on_screen(*target);
+    client = PtInRect(&area, in.pt);
+  }
+  mouse_tracking::mouse_at(target, client, in.pt, in.time);
+  if (captured) return Outcome::kDeliver;
   if (hit == HTERROR) {
     send(target, WM_SETCURSOR, reinterpret_cast<WPARAM>(target->handle),
          MAKELPARAM(static_cast<WORD>(HTERROR), static_cast<WORD>(in.message)));

@@ -19,6 +19,10 @@ WPARAM mouse_key_flags();
 void set_down_now(int vk, bool down);
 void apply_to_message_state(const queue::RawInput& input);
 
+// The character of a VK_PACKET key press taken out of the queue, for
+// TranslateMessage; 0 when there is none for the message.
+WORD take_packet_character(const MSG& msg);
+
 UINT double_click_time();
 void reset();
 

@@ -1,19 +1,8 @@
-// Small parts of the mouse API: hover and leave tracking, drag detection, beeps.
+// Small parts of the mouse API: drag detection and beeps.
 #include "common/platform.h"
 #include "user/input_state.h"
 
 using namespace w32;
-
-// Leave and hover notifications are not generated; a query reports nothing tracked.
-BOOL WINAPI TrackMouseEvent(LPTRACKMOUSEEVENT track) {
-  ensure_booted();
-  if (!track || track->cbSize != sizeof(TRACKMOUSEEVENT)) return FALSE;
-  if (track->dwFlags & TME_QUERY) {
-    track->dwFlags = 0;
-    track->hwndTrack = nullptr;
-  }
-  return TRUE;
-}
 
 // True when the cursor has already left the drag rectangle around pt with the
 // left button down; input still waiting in the queue stays there.

@@ -5,6 +5,7 @@
 #include "common/clock.h"
 #include "user/input_routing.h"
 #include "user/input_state.h"
+#include "user/mouse_tracking.h"
 #include "user/paint_hooks.h"
 #include "user/timers.h"
 #include "user/window_table.h"
@@ -72,6 +73,14 @@ bool take_paint(MSG* msg, HWND filter, UINT first, UINT last) {
   return true;
 }
 
+bool take_hover(MSG* msg, HWND filter, UINT first, UINT last, bool remove) {
+  MSG hover;
+  if (!mouse_tracking::take_hover(&hover, false) || !routing::passes_window_filter(hover.hwnd, filter) ||
+      !routing::passes_range(hover.message, first, last))
+    return false;
+  return mouse_tracking::take_hover(msg, remove);
+}
+
 bool take_timer(MSG* msg, HWND filter, UINT first, UINT last, bool remove) {
   if (!routing::passes_range(WM_TIMER, first, last)) return false;
   if (!timers::take_due(msg, filter, routing::passes_window_filter, remove)) return false;
@@ -97,17 +106,21 @@ RawInput* last_input() { return q().input.empty() ? nullptr : &q().input.back();
 bool take(MSG* msg, HWND filter, UINT first, UINT last, bool remove) {
   bool found = take_posted(msg, filter, first, last, remove) || take_quit(msg, remove) ||
                take_input(msg, filter, first, last, remove) || take_paint(msg, filter, first, last) ||
-               take_timer(msg, filter, first, last, remove);
+               take_timer(msg, filter, first, last, remove) || take_hover(msg, filter, first, last, remove);
   if (found && remove) q().last = *msg;
   return found;
 }
 
 bool anything_waiting() {
   return !q().posted.empty() || q().quit || !q().input.empty() || paint::next_window_to_paint() ||
-         timers::time_to_next() == 0;
+         time_to_next_timer() == 0;
 }
 
-long long time_to_next_timer() { return timers::time_to_next(); }
+long long time_to_next_timer() {
+  long long timer = timers::time_to_next(), hover = mouse_tracking::time_to_hover();
+  if (timer < 0) return hover;
+  return hover < 0 ? timer : std::min(timer, hover);
+}
 
 const MSG& last_message() { return q().last; }
 

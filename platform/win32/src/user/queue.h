@@ -1,6 +1,7 @@
 // The thread's message queue: posted messages, the quit flag, raw input that
 // becomes messages when it is taken out, and the generated WM_PAINT and
-// WM_TIMER. Taken out in Win32's order: posted, quit, input, paint, timer.
+// WM_TIMER and WM_MOUSEHOVER. Taken out in Win32's order: posted, quit,
+// input, paint, timer.
 #pragma once
 
 #include <deque>
@@ -18,6 +19,7 @@ struct RawInput {
   LPARAM lparam = 0;    // keys: repeat count, scan code and flags
   BYTE keys_vk = 0;     // the key or button this input changes, for GetKeyState
   bool key_down = false;
+  WORD character = 0;   // VK_PACKET: the character KEYEVENTF_UNICODE gave
 };
 
 void post(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
@@ -30,7 +32,7 @@ RawInput* last_input();
 bool take(MSG* msg, HWND filter, UINT first, UINT last, bool remove);
 // Whether anything at all waits, timers that are due included.
 bool anything_waiting();
-// Milliseconds until the next timer is due; -1 without timers.
+// Milliseconds until the next timer (or mouse hover) is due; -1 without any.
 long long time_to_next_timer();
 
 // The message GetMessageTime and GetMessagePos describe.

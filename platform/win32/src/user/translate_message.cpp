@@ -22,11 +22,12 @@ constexpr OemKey kOemKeys[] = {
 bool down(int vk) { return input::is_down_in_messages(vk); }
 bool caps_on() { return (GetKeyState(VK_CAPITAL) & 1) != 0; }
 
-// The character a key gives, 0 for none.
-int character_of(WPARAM wparam) {
-  int vk = LOWORD(wparam);
+// The character a key gives, 0 for none; characters beyond the ANSI code
+// page arrive as '?'.
+int character_of(const MSG& msg) {
+  int vk = LOWORD(msg.wParam);
   if (vk == VK_PACKET) {
-    unsigned ch = HIWORD(wparam);
+    unsigned ch = input::take_packet_character(msg);
     return ch < 256 ? static_cast<int>(ch) : '?';
   }
   bool shift = down(VK_SHIFT), control = down(VK_CONTROL);
@@ -68,7 +69,7 @@ BOOL WINAPI TranslateMessage(const MSG* msg) {
   if (!msg) return FALSE;
   if (msg->message == WM_KEYUP || msg->message == WM_SYSKEYUP) return TRUE;
   if (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN) return FALSE;
-  int ch = character_of(msg->wParam);
+  int ch = character_of(*msg);
   if (!ch) return TRUE;
   UINT message = msg->message == WM_SYSKEYDOWN ? WM_SYSCHAR : WM_CHAR;
   queue::post(msg->hwnd, message, static_cast<WPARAM>(static_cast<unsigned char>(ch)), msg->lParam);

@@ -10,6 +10,7 @@
 #include "user/focus.h"
 #include "user/input_routing.h"
 #include "user/input_state.h"
+#include "user/mouse_tracking.h"
 #include "user/paint_hooks.h"
 #include "user/props.h"
 #include "user/queue.h"
@@ -39,6 +40,7 @@ void reset() {
   queue::reset();
   routing::reset();
   input::reset();
+  mouse_tracking::reset();
   activation::reset();
   reset_focus_and_capture();
   SetCursor(nullptr);

@@ -87,7 +87,10 @@ LONG_PTR write(Window& w, int index, size_t size, LONG_PTR value, bool* ok) {
       old = reinterpret_cast<LONG_PTR>(w.owner ? w.owner->handle : nullptr);
       if (is_top_level(w)) {
         Window* owner = window_from_handle(reinterpret_cast<HWND>(value));
-        w.owner = owner && owner != &w && !is_root(*owner) ? owner : nullptr;
+        if (owner && is_root(*owner)) owner = nullptr;
+        for (Window* up = owner; up; up = up->owner)
+          if (up == &w) owner = nullptr;  // no window may end up owning itself
+        w.owner = owner;
       }
       return old;
     }

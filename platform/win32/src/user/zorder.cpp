@@ -22,6 +22,18 @@ std::vector<Window*>::iterator band_end(std::vector<Window*>& list, const Window
 
 std::vector<Window*>& siblings(const Window& window) { return container_of(window)->children; }
 
+// An owned window stays above its owner: the windows it owns (and theirs)
+// move, in their own order, to just above it.
+void keep_owned_above(Window& owner, std::vector<Window*>& list) {
+  std::vector<Window*> owned;
+  for (Window* w : list)
+    if (w->owner == &owner) owned.push_back(w);
+  if (owned.empty()) return;
+  list.erase(std::remove_if(list.begin(), list.end(), [&](Window* w) { return w->owner == &owner; }), list.end());
+  list.insert(std::find(list.begin(), list.end(), &owner), owned.begin(), owned.end());
+  for (Window* w : owned) keep_owned_above(*w, list);
+}
+
 }  // namespace
 
 void unlink(Window& window) {
@@ -43,6 +55,7 @@ void place(Window& window, Window& container, HWND insert_after) {
     if (found != list.end()) at = std::clamp(found + 1, band_begin(list, window), band_end(list, window));
   }
   list.insert(at, &window);
+  if (is_top_level(window)) keep_owned_above(window, list);
 }
 
 bool is_in_place(const Window& window, HWND insert_after) {

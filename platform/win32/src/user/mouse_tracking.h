@@ -1,0 +1,17 @@
+// TrackMouseEvent: WM_MOUSELEAVE when the mouse leaves the tracked window (or
+// its client or non-client part), WM_MOUSEHOVER when it rests there.
+#pragma once
+
+#include "user/window.h"
+
+namespace w32::mouse_tracking {
+
+// The mouse is over `window` at `screen`, in its client area or not; called
+// as each mouse message is taken out.
+void mouse_at(Window* window, bool client, POINT screen, DWORD time);
+// A WM_MOUSEHOVER that is due, as a message to hand out.
+bool take_hover(MSG* msg, bool remove);
+long long time_to_hover();
+void reset();
+
+}  // namespace w32::mouse_tracking
