@@ -21,6 +21,18 @@ TEST_F(WindowTest, ChildCreationSendsWin32Sequence) {
                              {WM_WINDOWPOSCHANGED}}));
 }
 
+TEST_F(WindowTest, VisibleOverlappedCreationActivatesBeforeItHearsItsSize) {
+  HWND w = make_window(kPlain, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 300, 200);
+  ASSERT_TRUE(w);
+  EXPECT_TRUE(log().matches({{WM_GETMINMAXINFO}, {WM_NCCREATE}, {WM_NCCALCSIZE}, {WM_CREATE},
+                             {WM_SHOWWINDOW, kSent | kWparam, TRUE}, {WM_WINDOWPOSCHANGING},
+                             {WM_WINDOWPOSCHANGING, kSent | kOptional}, {WM_ACTIVATEAPP, kSent | kWparam, TRUE},
+                             {WM_NCACTIVATE}, {WM_ACTIVATE, kSent | kWparam, WA_ACTIVE}, {WM_SETFOCUS},
+                             {WM_WINDOWPOSCHANGED}, {WM_SIZE}, {WM_MOVE}}));
+  EXPECT_EQ(GetActiveWindow(), w);
+  EXPECT_EQ(GetFocus(), w);
+}
+
 TEST_F(WindowTest, CreationFailsCleanlyWhenCreateSaysNo) {
   static const auto refuse = [](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
     MessageLog::instance().record(h, m, w, l);

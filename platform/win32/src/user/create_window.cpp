@@ -1,6 +1,7 @@
 // CreateWindowExA: WM_GETMINMAXINFO for overlapped and sizable windows,
-// WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, then WM_SIZE and WM_MOVE, the parents'
-// WM_PARENTNOTIFY, and ShowWindow when WS_VISIBLE was asked for.
+// WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, then for a child WM_SIZE, WM_MOVE and
+// the parents' WM_PARENTNOTIFY (a top-level window hears WM_SIZE and WM_MOVE
+// when first shown), and ShowWindow when WS_VISIBLE was asked for.
 #include <algorithm>
 
 #include "common/last_error.h"
@@ -10,6 +11,7 @@
 #include "user/destroy.h"
 #include "user/parent_notify.h"
 #include "user/send.h"
+#include "user/window_pos.h"
 #include "user/window_table.h"
 #include "user/zorder.h"
 
@@ -20,8 +22,6 @@ namespace {
 constexpr int kCascadeStep = 26;
 constexpr int kCascadeSteps = 8;
 int next_cascade = 0;
-
-LPARAM point_lparam(int x, int y) { return MAKELPARAM(static_cast<SHORT>(x), static_cast<SHORT>(y)); }
 
 // CW_USEDEFAULT: top-level windows cascade down the screen at three quarters
 // of its size; child windows take 0.
@@ -148,8 +148,8 @@ HWND WINAPI CreateWindowExA(DWORD ex_style, LPCSTR class_name, LPCSTR name, DWOR
     return nullptr;
   }
   if (!pin.alive()) return nullptr;
-  send(w, WM_SIZE, SIZE_RESTORED, point_lparam(w->client.right - w->client.left, w->client.bottom - w->client.top));
-  if (pin.alive()) send(w, WM_MOVE, 0, point_lparam(w->client.left, w->client.top));
+  if (child) send_size_and_move(*w);
+  else w->size_unsent = true;
   if (pin.alive() && child && !(ex_style & WS_EX_NOPARENTNOTIFY)) notify_parents_of_child(*w, WM_CREATE);
   if (pin.alive() && (style & WS_VISIBLE) && !message_only) {
     int show = (style & WS_MAXIMIZE) ? SW_SHOWMAXIMIZED : (style & WS_MINIMIZE) ? SW_SHOWMINIMIZED : SW_SHOW;

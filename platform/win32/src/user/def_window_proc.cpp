@@ -73,6 +73,7 @@ void window_pos_changed(Window& w, const WINDOWPOS* pos) {
   Pin pin(&w);
   if (!(pos->flags & kSwpNoClientMove)) send(&w, WM_MOVE, 0, point_lparam(w.client.left, w.client.top));
   if (!pin.alive() || (pos->flags & kSwpNoClientSize)) return;
+  w.size_unsent = false;
   send(&w, WM_SIZE, size_kind(w), point_lparam(w.client.right - w.client.left, w.client.bottom - w.client.top));
 }
 

@@ -104,5 +104,7 @@ BOOL WINAPI ShowWindow(HWND hwnd, int command) {
       break;
     default: set_last_error(ERROR_INVALID_PARAMETER); return FALSE;
   }
+  Window* shown = window_from_handle(hwnd);
+  if (shown && shown->size_unsent && (shown->style & WS_VISIBLE)) send_size_and_move(*shown);
   return was_visible;
 }

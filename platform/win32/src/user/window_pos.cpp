@@ -18,6 +18,7 @@ constexpr UINT kPublicFlags = 0x7FFF & ~(kSwpNoClientSize | kSwpNoClientMove);
 constexpr UINT kNothingChanged = SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | kSwpNoClientSize | kSwpNoClientMove;
 
 int width(const RECT& r) { return r.right - r.left; }
+LPARAM point_lparam(int x, int y) { return MAKELPARAM(static_cast<SHORT>(x), static_cast<SHORT>(y)); }
 int height(const RECT& r) { return r.bottom - r.top; }
 
 bool is_sibling(const Window& w, HWND other) {
@@ -53,6 +54,13 @@ WPARAM size_kind(const Window& w) {
   if (w.style & WS_MINIMIZE) return SIZE_MINIMIZED;
   if (w.style & WS_MAXIMIZE) return SIZE_MAXIMIZED;
   return SIZE_RESTORED;
+}
+
+void send_size_and_move(Window& w) {
+  Pin pin(&w);
+  w.size_unsent = false;
+  send(&w, WM_SIZE, size_kind(w), point_lparam(width(w.client), height(w.client)));
+  if (pin.alive()) send(&w, WM_MOVE, 0, point_lparam(w.client.left, w.client.top));
 }
 
 bool set_window_pos(Window& w, HWND insert_after, int x, int y, int cx, int cy, UINT flags) {
@@ -98,17 +106,19 @@ bool set_window_pos(Window& w, HWND insert_after, int x, int y, int cx, int cy, 
     pos.flags |= kSwpNoClientSize;
   if (pos.flags & SWP_HIDEWINDOW) after_hiding(w);
   if (!pin.alive()) return true;
-  bool changed = (pos.flags & kNothingChanged) != kNothingChanged || (pos.flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW | SWP_FRAMECHANGED));
+  // A top-level window is activated before it hears that it moved or showed.
+  bool activate = !(pos.flags & (SWP_NOACTIVATE | SWP_HIDEWINDOW));
+  if (activate && is_top_level(w) && (w.style & WS_VISIBLE) && w.parent != message_root() &&
+      activation::active() != &w) {
+    activation::activate(&w, WA_ACTIVE);
+    if (!pin.alive()) return true;
+  }
+  bool changed = (pos.flags & kNothingChanged) != kNothingChanged ||
+                 (pos.flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW | SWP_FRAMECHANGED));
   if (changed) send(&w, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
   if (!pin.alive()) return true;
-
-  if (!(pos.flags & (SWP_NOACTIVATE | SWP_HIDEWINDOW))) {
-    if (is_top_level(w) && (w.style & WS_VISIBLE) && w.parent != message_root()) {
-      if (activation::active() != &w) activation::activate(&w, WA_ACTIVE);
-    } else if ((w.style & WS_CHILD) && (!(pos.flags & SWP_NOMOVE) || !(pos.flags & SWP_NOSIZE))) {
-      send(&w, WM_CHILDACTIVATE, 0, 0);
-    }
-  }
+  if (activate && (w.style & WS_CHILD) && (!(pos.flags & SWP_NOMOVE) || !(pos.flags & SWP_NOSIZE)))
+    send(&w, WM_CHILDACTIVATE, 0, 0);
   return true;
 }
 
