@@ -3,8 +3,8 @@
 namespace controls_test {
 namespace {
 
-// Any window with WS_VSCROLL has a scroll bar of its own in its frame; the
-// press loop of DefWindowProcA reports to the window itself.
+// Any window with WS_VSCROLL has a scroll bar of its own in its frame;
+// DefWindowProcA tracks presses on it and reports to the window itself.
 class WindowScrollBarTest : public ControlsTest {
  protected:
   void SetUp() override {
@@ -17,32 +17,36 @@ class WindowScrollBarTest : public ControlsTest {
     forget_notices();
     GetWindowRect(window_, &frame_);
   }
-  // Queues a whole press and release, so the press loop finds the release waiting.
-  static void queued_click(POINT p) {
-    INPUT inputs[2]{};
-    const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
-    for (int i = 0; i < 2; ++i) {
-      inputs[i].type = INPUT_MOUSE;
-      inputs[i].mi.dx = static_cast<LONG>((p.x * 65536 + width - 1) / width);
-      inputs[i].mi.dy = static_cast<LONG>((p.y * 65536 + height - 1) / height);
-      inputs[i].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | (i == 0 ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP);
-    }
-    SendInput(2, inputs, sizeof inputs[0]);
-    pump();
-  }
   HWND window_ = nullptr;
   RECT frame_{};
 };
 
 TEST_F(WindowScrollBarTest, ArrowPressReachesTheWindowItself) {
   EXPECT_EQ(SendMessageA(window_, WM_NCHITTEST, 0, MAKELPARAM(frame_.right - 9, frame_.bottom - 9)), HTVSCROLL);
-  queued_click(POINT{frame_.right - 9, frame_.bottom - 9});
+  click(POINT{frame_.right - 9, frame_.bottom - 9});
   std::vector<Notice> got = notices(WM_VSCROLL);
   ASSERT_EQ(got.size(), 2u);
   EXPECT_EQ(got[0].id_or_code, SB_LINEDOWN);
   EXPECT_EQ(got[0].from, nullptr) << "a window's own bar names no control";
   EXPECT_EQ(got[1].id_or_code, SB_ENDSCROLL);
   EXPECT_EQ(GetCapture(), nullptr);
+  EXPECT_EQ(GetFocus(), window_) << "a child takes the keyboard when its bar is pressed";
+}
+
+TEST_F(WindowScrollBarTest, DraggingTheThumbReportsTrackAndPosition) {
+  POINT thumb{frame_.right - 9, frame_.top + 1 + 16 + 4};
+  press(thumb);
+  move(POINT{thumb.x, thumb.y + 60});
+  SCROLLINFO info{sizeof info, SIF_TRACKPOS, 0, 0, 0, 0, 0};
+  GetScrollInfo(window_, SB_VERT, &info);
+  EXPECT_GT(info.nTrackPos, 0) << "the track position follows the thumb";
+  release(POINT{thumb.x, thumb.y + 60});
+  std::vector<Notice> got = notices(WM_VSCROLL);
+  ASSERT_GE(got.size(), 3u);
+  EXPECT_EQ(got[0].id_or_code, SB_THUMBTRACK);
+  EXPECT_EQ(got[got.size() - 2].id_or_code, SB_THUMBPOSITION);
+  EXPECT_EQ(got[got.size() - 2].code_or_pos, info.nTrackPos);
+  EXPECT_EQ(got.back().id_or_code, SB_ENDSCROLL);
 }
 
 TEST_F(WindowScrollBarTest, PositionIsKeptPerWindowWithinTheRange) {

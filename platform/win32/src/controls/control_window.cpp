@@ -1,7 +1,5 @@
 #include "controls/control_window.h"
 
-#include "controls/window_scroll_bars.h"
-
 namespace w32::controls {
 
 Control* control_of(HWND hwnd) { return reinterpret_cast<Control*>(GetWindowLongPtrA(hwnd, 0)); }
@@ -50,12 +48,6 @@ LRESULT Control::handle_default(UINT message, WPARAM wparam, LPARAM lparam) {
     default:
       return DefWindowProcA(hwnd, message, wparam, lparam);
   }
-}
-
-bool Control::route_to_scroll_bars(UINT message, WPARAM wparam, LPARAM lparam) {
-  if (!route_to_window_scroll_bars(hwnd, message, wparam, lparam)) return false;
-  if ((message == WM_NCLBUTTONDOWN || message == WM_NCLBUTTONDBLCLK) && GetFocus() != hwnd) SetFocus(hwnd);
-  return true;
 }
 
 void notify_parent(HWND hwnd, WORD code) {

@@ -25,9 +25,6 @@ struct Control {
   // erasing, WM_SETFONT/WM_GETFONT, redrawing on WM_ENABLE and WM_SETTEXT;
   // everything else goes to DefWindowProcA.
   LRESULT handle_default(UINT message, WPARAM wparam, LPARAM lparam);
-  // The messages that belong to the control's own scroll bars (a press on
-  // one focuses the control); true when one used the message up.
-  bool route_to_scroll_bars(UINT message, WPARAM wparam, LPARAM lparam);
   void invalidate() const { InvalidateRect(hwnd, nullptr, FALSE); }
 
   HWND hwnd;

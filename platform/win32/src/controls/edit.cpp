@@ -5,6 +5,7 @@
 
 #include "controls/class_procs.h"
 #include "controls/scroll_bar.h"
+#include "controls/window_scroll_bars.h"
 
 namespace w32::controls {
 namespace {
@@ -170,7 +171,7 @@ LRESULT Edit::get_text(WPARAM size, LPSTR out) const {
 }
 
 LRESULT Edit::handle(UINT message, WPARAM wparam, LPARAM lparam) {
-  if ((wants_vertical_bar || wants_horizontal_bar) && route_to_scroll_bars(message, wparam, lparam)) return 0;
+  if ((wants_vertical_bar || wants_horizontal_bar) && route_to_window_scroll_bars(hwnd, message, wparam, lparam)) return 0;
   switch (message) {
     case WM_NCCREATE: {
       auto* create = reinterpret_cast<const CREATESTRUCTA*>(lparam);

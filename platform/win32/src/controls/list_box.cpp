@@ -4,6 +4,7 @@
 
 #include "controls/class_procs.h"
 #include "controls/scroll_bar.h"
+#include "controls/window_scroll_bars.h"
 
 namespace w32::controls {
 namespace {
@@ -123,7 +124,7 @@ bool ListBox::key_down(WPARAM vk) {
 }
 
 LRESULT ListBox::handle(UINT message, WPARAM wparam, LPARAM lparam) {
-  if (wants_scroll_bar && route_to_scroll_bars(message, wparam, lparam)) return 0;
+  if (wants_scroll_bar && route_to_window_scroll_bars(hwnd, message, wparam, lparam)) return 0;
   switch (message) {
     case WM_NCCREATE:
       measure_font();

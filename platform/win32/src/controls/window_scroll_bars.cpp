@@ -19,12 +19,19 @@ std::unordered_map<HWND, Bars>& table() {
   return bars;
 }
 
-// While a bar tracks, its window may be destroyed under it; its entry stays
-// until no bar tracks.
-int tracking_depth = 0;
+// A bar's notification may destroy its window and make others; entries of
+// dead windows go only while no bar is at work.
+int busy = 0;
+
+struct Busy {
+  Busy() { ++busy; }
+  ~Busy() { --busy; }
+  Busy(const Busy&) = delete;
+  Busy& operator=(const Busy&) = delete;
+};
 
 void drop_dead_windows() {
-  if (tracking_depth > 0) return;
+  if (busy > 0) return;
   auto& bars = table();
   for (auto it = bars.begin(); it != bars.end();) it = IsWindow(it->first) ? std::next(it) : bars.erase(it);
 }
@@ -67,6 +74,7 @@ BOOL show_window_scroll_bar(HWND hwnd, int bar, BOOL show) {
 }
 
 int set_window_scroll_info(HWND hwnd, int bar, const SCROLLINFO& info, BOOL redraw) {
+  Busy at_work;
   ScrollBar* b = window_scroll_bar(hwnd, bar);
   if (!b) return 0;
   int pos = b->set_info(info);
@@ -100,10 +108,14 @@ void paint_window_scroll_bars(HWND hwnd) {
 }
 
 bool route_to_window_scroll_bars(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+  Busy at_work;
   if (message == WM_NCLBUTTONDOWN || message == WM_NCLBUTTONDBLCLK) {
     if (wparam != HTVSCROLL && wparam != HTHSCROLL) return false;
     ScrollBar* b = window_scroll_bar(hwnd, wparam == HTVSCROLL ? SB_VERT : SB_HORZ);
-    return b && b->route(message, wparam, lparam);
+    if (!b || !b->route(message, wparam, lparam)) return false;
+    // A control takes the keyboard when its scroll bar is pressed, so the keys that scroll it work next.
+    if ((GetWindowLongA(hwnd, GWL_STYLE) & WS_CHILD) && GetFocus() != hwnd) SetFocus(hwnd);
+    return true;
   }
   auto it = table().find(hwnd);
   if (it == table().end()) return false;
@@ -112,33 +124,6 @@ bool route_to_window_scroll_bars(HWND hwnd, UINT message, WPARAM wparam, LPARAM 
     if (b && (b->tracking() || message == WM_TIMER)) used = b->route(message, wparam, lparam) || used;
   }
   return used;
-}
-
-void track_window_scroll_bar(HWND hwnd, WPARAM hit, LPARAM lparam) {
-  ++tracking_depth;
-  if (route_to_window_scroll_bars(hwnd, WM_NCLBUTTONDOWN, hit, lparam)) {
-    ScrollBar* bar = window_scroll_bar(hwnd, hit == HTVSCROLL ? SB_VERT : SB_HORZ);
-    MSG msg;
-    while (bar && bar->tracking() && GetCapture() == hwnd) {
-      if (!PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        if (!(GetAsyncKeyState(VK_LBUTTON) & 0x8000)) break;
-        WaitMessage();
-        continue;
-      }
-      if (msg.message == WM_QUIT) {
-        PostQuitMessage(static_cast<int>(msg.wParam));
-        break;
-      }
-      bool mouse = msg.message >= WM_MOUSEFIRST && msg.message <= WM_MOUSELAST;
-      if (msg.hwnd == hwnd && (mouse || msg.message == WM_TIMER) && route_to_window_scroll_bars(hwnd, msg.message, msg.wParam, msg.lParam)) continue;
-      if (mouse) continue;
-      TranslateMessage(&msg);
-      DispatchMessageA(&msg);
-    }
-    if (bar && bar->tracking()) bar->route(WM_CAPTURECHANGED, 0, 0);
-    if (GetCapture() == hwnd) ReleaseCapture();
-  }
-  --tracking_depth;
 }
 
 void forget_window_scroll_bars() { table().clear(); }

@@ -15,15 +15,14 @@ ScrollBar* window_scroll_bar(HWND hwnd, int bar);
 int set_window_scroll_info(HWND hwnd, int bar, const SCROLLINFO& info, BOOL redraw);
 BOOL show_window_scroll_bar(HWND hwnd, int bar, BOOL show);
 
-// DefWindowProcA's share: drawing the bars on WM_NCPAINT, and tracking a
-// press on HTVSCROLL or HTHSCROLL (lparam: screen point) in a loop of its
-// own until the button comes up.
+// DefWindowProcA's share: drawing the bars on WM_NCPAINT.
 void paint_window_scroll_bars(HWND hwnd);
-void track_window_scroll_bar(HWND hwnd, WPARAM hit, LPARAM lparam);
 
-// For a control that routes its own mouse messages instead of looping:
-// WM_NCLBUTTONDOWN on a bar, and the mouse, capture and timer messages while
-// one tracks. Returns true when the message is used up.
+// WM_NCLBUTTONDOWN on HTVSCROLL or HTHSCROLL starts tracking with the
+// capture (and focuses a child window); the mouse, capture and timer messages that follow while a bar
+// tracks belong to it too. DefWindowProcA passes them here, and so do
+// controls that handle those messages themselves. Returns true when the
+// message is used up.
 bool route_to_window_scroll_bars(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
 
 // Drops every bar; the layer calls it when it boots afresh.
