@@ -52,10 +52,6 @@ bool nonclient_press(HWND handle, WPARAM hit, LPARAM lparam) {
     case HTCLOSE:
       track_close_button(handle);
       return true;
-    case HTVSCROLL:
-    case HTHSCROLL:
-      controls::track_window_scroll_bar(handle, hit, lparam);
-      return true;
     default:
       return false;
   }
@@ -69,6 +65,10 @@ void text_changed(Window& window) {
 
 bool default_message(Window& window, UINT message, WPARAM wparam, LPARAM lparam, LRESULT* result) {
   const HWND handle = window.handle;
+  if (controls::route_to_window_scroll_bars(handle, message, wparam, lparam)) {
+    *result = 0;
+    return true;
+  }
   switch (message) {
     case WM_PAINT:
       *result = paint(handle);
