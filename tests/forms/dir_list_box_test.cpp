@@ -82,6 +82,31 @@ TEST_F(DirList, DoubleClickOpensAndFoldersAreDrawn) {
   EXPECT_EQ(dir->list_index(), 0);
 }
 
+TEST_F(DirList, ItsScrollBarAndWheelScrollALongList) {
+  for (int i = 0; i < 40; ++i) fs::create_directory(root_ / "alpha" / "Beta" / ("sub" + std::to_string(100 + i)));
+  dir->set_path((root_ / "alpha" / "Beta").string());
+  pump();
+  SCROLLINFO info{};
+  info.cbSize = sizeof info;
+  info.fMask = SIF_ALL;
+  ASSERT_TRUE(GetScrollInfo(dir->hwnd(), SB_VERT, &info));
+  EXPECT_EQ(info.nMax, dir->list_count() - 1);
+  EXPECT_GT(info.nPage, 0u);
+  const int shown = info.nPos;
+  // The down arrow at the bottom of the bar, just right of the client area.
+  RECT client;
+  GetClientRect(dir->hwnd(), &client);
+  click(screen_point(dir->hwnd(), client.right + 3, client.bottom - 3));
+  GetScrollInfo(dir->hwnd(), SB_VERT, &info);
+  EXPECT_EQ(info.nPos, shown + 1);
+  key(VK_HOME);
+  GetScrollInfo(dir->hwnd(), SB_VERT, &info);
+  EXPECT_EQ(info.nPos, 0);
+  key(VK_END);
+  GetScrollInfo(dir->hwnd(), SB_VERT, &info);
+  EXPECT_EQ(info.nPos + static_cast<int>(info.nPage), dir->list_count());
+}
+
 TEST_F(DirList, SettingAPathThatIsNoDirectoryFails) {
   EXPECT_THROW(dir->set_path((root_ / "missing").string()), forms::PropertyError);
   dir->set_property("Path", (root_ / "alpha" / "Beta").string());

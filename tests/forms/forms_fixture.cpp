@@ -9,7 +9,7 @@ namespace forms_test {
 
 namespace {
 
-void send_mouse(POINT screen, DWORD flags) {
+void queue_mouse(POINT screen, DWORD flags) {
   const long long width = GetSystemMetrics(SM_CXSCREEN);
   const long long height = GetSystemMetrics(SM_CYSCREEN);
   INPUT input{};
@@ -19,6 +19,10 @@ void send_mouse(POINT screen, DWORD flags) {
   input.mi.dy = static_cast<LONG>((screen.y * 65536LL + 32768) / height);
   input.mi.dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
   SendInput(1, &input, sizeof(INPUT));
+}
+
+void send_mouse(POINT screen, DWORD flags) {
+  queue_mouse(screen, flags);
   pump();
 }
 
@@ -72,8 +76,11 @@ void mouse_down(POINT screen) { send_mouse(screen, MOUSEEVENTF_LEFTDOWN); }
 void mouse_up(POINT screen) { send_mouse(screen, MOUSEEVENTF_LEFTUP); }
 
 void click(POINT screen) {
-  mouse_down(screen);
-  mouse_up(screen);
+  // Both queued before either is taken, as a loop that tracks the press (a
+  // scroll bar arrow) wants the release waiting.
+  queue_mouse(screen, MOUSEEVENTF_LEFTDOWN);
+  queue_mouse(screen, MOUSEEVENTF_LEFTUP);
+  pump();
   // Far apart in time from the next click, so no double-click comes of it.
   Win32HostAdvanceClock(1000);
 }

@@ -4,6 +4,7 @@
 
 #include "app_state.h"
 #include "forms/form.h"
+#include "tab_order.h"
 
 namespace forms {
 
@@ -39,6 +40,7 @@ int run(Form& startup) {
     MSG msg;
     BOOL got;
     while ((got = GetMessageA(&msg, nullptr, 0, 0)) > 0) {
+      if (detail::move_focus_on_tab(msg)) continue;
       TranslateMessage(&msg);
       DispatchMessageA(&msg);
     }
@@ -55,6 +57,7 @@ void do_events() {
       PostQuitMessage(static_cast<int>(msg.wParam));
       return;
     }
+    if (detail::move_focus_on_tab(msg)) continue;
     TranslateMessage(&msg);
     DispatchMessageA(&msg);
   }

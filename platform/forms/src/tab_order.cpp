@@ -1,0 +1,49 @@
+#include "tab_order.h"
+
+#include <vector>
+
+#include "control_lookup.h"
+#include "forms/form.h"
+
+namespace forms::detail {
+
+namespace {
+
+bool takes_tab_focus(const Control& control) {
+  HWND window = control.hwnd();
+  return window && (GetWindowLongA(window, GWL_STYLE) & WS_TABSTOP) && IsWindowVisible(window) &&
+         IsWindowEnabled(window);
+}
+
+// The run-time control the focused window is, or lies inside (a combo-like
+// child of a control).
+Control* focused_control(HWND window) {
+  for (; window; window = GetParent(window)) {
+    if (Control* control = control_of(window)) return control;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool move_focus_on_tab(const MSG& msg) {
+  if (msg.message != WM_KEYDOWN || msg.wParam != VK_TAB) return false;
+  Control* current = focused_control(msg.hwnd);
+  if (!current) return false;
+  std::vector<Control*> stops;
+  for (const auto& control : current->form().controls()) {
+    if (control.get() == current || takes_tab_focus(*control)) stops.push_back(control.get());
+  }
+  if (stops.size() < 2) return false;
+  size_t position = 0;
+  while (stops[position] != current) ++position;
+  const bool backwards = GetKeyState(VK_SHIFT) < 0;
+  position = backwards ? (position + stops.size() - 1) % stops.size() : (position + 1) % stops.size();
+  HWND next = stops[position]->hwnd();
+  SetFocus(next);
+  // A text box reached by Tab has its text selected, ready to be typed over.
+  if (stops[position]->type() == ObjectType::text_box) SendMessageA(next, EM_SETSEL, 0, -1);
+  return true;
+}
+
+}  // namespace forms::detail
