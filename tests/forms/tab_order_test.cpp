@@ -53,6 +53,12 @@ TEST_F(TabOrder, TabVisitsTheEnabledControlsInCreationOrderAndWraps) {
   EXPECT_EQ(first->text(), "one");
 }
 
+TEST_F(TabOrder, AFormWithTheFocusGivesItToItsFirstControl) {
+  SetFocus(form_->hwnd());
+  key(VK_TAB);
+  EXPECT_EQ(GetFocus(), first->hwnd());
+}
+
 TEST_F(TabOrder, ShiftTabGoesBack) {
   first->set_focus();
   shift_tab();

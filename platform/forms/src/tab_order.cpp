@@ -29,16 +29,22 @@ Control* focused_control(HWND window) {
 bool move_focus_on_tab(const MSG& msg) {
   if (msg.message != WM_KEYDOWN || msg.wParam != VK_TAB) return false;
   Control* current = focused_control(msg.hwnd);
-  if (!current) return false;
+  Object* object = current ? current : bound_object(msg.hwnd);
+  // A form with the focus itself hands it to its first (or last) control.
+  Form* form = current ? &current->form() : (object && is_form(object) ? static_cast<Form*>(object) : nullptr);
+  if (!form) return false;
   std::vector<Control*> stops;
-  for (const auto& control : current->form().controls()) {
+  for (const auto& control : form->controls()) {
     if (control.get() == current || takes_tab_focus(*control)) stops.push_back(control.get());
   }
-  if (stops.size() < 2) return false;
-  size_t position = 0;
-  while (stops[position] != current) ++position;
+  if (stops.empty() || (current && stops.size() < 2)) return false;
   const bool backwards = GetKeyState(VK_SHIFT) < 0;
-  position = backwards ? (position + stops.size() - 1) % stops.size() : (position + 1) % stops.size();
+  size_t position = backwards ? stops.size() - 1 : 0;
+  if (current) {
+    position = 0;
+    while (stops[position] != current) ++position;
+    position = backwards ? (position + stops.size() - 1) % stops.size() : (position + 1) % stops.size();
+  }
   HWND next = stops[position]->hwnd();
   SetFocus(next);
   // A text box reached by Tab has its text selected, ready to be typed over.
