@@ -37,12 +37,27 @@ class ContainerPaint : public FormsTest {
   void SetUp() override {
     FormsTest::SetUp();
     make_form([this](TestForm& f) {
-      picture = &f.add<forms::PictureBox>(
-          "Picture", f, {.left = 150, .top = 150, .width = 3000, .height = 2250, .fore_color = kFore, .back_color = kBack, .fill_color = RGB(0, 255, 0)});
-      check = &f.add<forms::CheckBox>("Check", *picture, {.caption = "Check", .left = 150, .top = 150, .width = 1500, .height = 375});
-      inner_label = &f.add<forms::Label>("Inner", *picture, {.caption = "WWWW", .left = 150, .top = 1200, .auto_size = true});
-      frame = &f.add<forms::Frame>("Frame", f, {.caption = "WARNING", .left = 3300, .top = 150, .width = 2400, .height = 1200, .fore_color = RGB(255, 0, 0)});
-      frame_label = &f.add<forms::Label>("Warning", *frame, {.caption = "Careful", .left = 150, .top = 450, .width = 1800, .height = 300});
+      picture = &f.add<forms::PictureBox>("Picture", f,
+                                          {.left = 150,
+                                           .top = 150,
+                                           .width = 3000,
+                                           .height = 2250,
+                                           .fore_color = kFore,
+                                           .back_color = kBack,
+                                           .fill_color = RGB(0, 255, 0)});
+      check = &f.add<forms::CheckBox>("Check", *picture,
+                                      {.caption = "Check", .left = 150, .top = 150, .width = 1500, .height = 375});
+      inner_label =
+          &f.add<forms::Label>("Inner", *picture, {.caption = "WWWW", .left = 150, .top = 1200, .auto_size = true});
+      frame = &f.add<forms::Frame>("Frame", f,
+                                   {.caption = "WARNING",
+                                    .left = 3300,
+                                    .top = 150,
+                                    .width = 2400,
+                                    .height = 1200,
+                                    .fore_color = RGB(255, 0, 0)});
+      frame_label = &f.add<forms::Label>("Warning", *frame,
+                                         {.caption = "Careful", .left = 150, .top = 450, .width = 1800, .height = 300});
     });
     form_->show();
     pump();
@@ -154,8 +169,13 @@ TEST_F(PictureBoxPicture, AutoSizeFitsThePictureWhichIsDrawnWithoutBorder) {
   forms::PictureBox* box = nullptr;
   make_form([&](TestForm& t) {
     box = &t.add<forms::PictureBox>("Picture1", t,
-                                    {.left = 150, .top = 150, .width = 480, .height = 480, .auto_size = true,
-                                     .border_style = forms::BorderStyle::none, .picture = icon});
+                                    {.left = 150,
+                                     .top = 150,
+                                     .width = 480,
+                                     .height = 480,
+                                     .auto_size = true,
+                                     .border_style = forms::BorderStyle::none,
+                                     .picture = icon});
   });
   form_->show();
   pump();

@@ -21,7 +21,8 @@ class ControlEvents : public FormsTest {
 };
 
 TEST_F(ControlEvents, CommandButtonClicksOnPressAndReleaseOverIt) {
-  auto& button = show_with<forms::CommandButton>({.caption = "Go", .left = 300, .top = 300, .width = 1500, .height = 600});
+  auto& button =
+      show_with<forms::CommandButton>({.caption = "Go", .left = 300, .top = 300, .width = 1500, .height = 600});
   int clicks = 0;
   button.on_click = [&clicks] { ++clicks; };
   click(centre_of(button.hwnd()));
@@ -66,8 +67,11 @@ TEST_F(ControlEvents, TextBoxClickAndChange) {
 }
 
 TEST_F(ControlEvents, MultiLineTextBoxHasTheEditStyles) {
-  auto& text = show_with<forms::TextBox>(
-      {.caption = "Text2", .width = 1905, .height = 1335, .multi_line = true, .scroll_bars = forms::ScrollBars::vertical});
+  auto& text = show_with<forms::TextBox>({.caption = "Text2",
+                                          .width = 1905,
+                                          .height = 1335,
+                                          .multi_line = true,
+                                          .scroll_bars = forms::ScrollBars::vertical});
   const LONG style = GetWindowLongA(text.hwnd(), GWL_STYLE);
   EXPECT_TRUE(style & ES_MULTILINE);
   EXPECT_TRUE(style & ES_WANTRETURN);
@@ -81,7 +85,8 @@ TEST_F(ControlEvents, MultiLineTextBoxHasTheEditStyles) {
 }
 
 TEST_F(ControlEvents, CheckBoxTogglesAndClicks) {
-  auto& check = show_with<forms::CheckBox>({.caption = "Check1", .left = 300, .top = 300, .width = 1500, .height = 375});
+  auto& check =
+      show_with<forms::CheckBox>({.caption = "Check1", .left = 300, .top = 300, .width = 1500, .height = 375});
   int clicks = 0;
   check.on_click = [&clicks] { ++clicks; };
   click(centre_of(check.hwnd()));
@@ -97,8 +102,10 @@ TEST_F(ControlEvents, OptionButtonsOfAContainerAreExclusive) {
   forms::OptionButton* first = nullptr;
   forms::OptionButton* second = nullptr;
   make_form([&](TestForm& f) {
-    first = &f.add<forms::OptionButton>("Option", f, {.caption = "One", .left = 300, .top = 300, .width = 1500, .height = 375, .index = 0});
-    second = &f.add<forms::OptionButton>("Option", f, {.caption = "Two", .left = 300, .top = 900, .width = 1500, .height = 375, .index = 1});
+    first = &f.add<forms::OptionButton>(
+        "Option", f, {.caption = "One", .left = 300, .top = 300, .width = 1500, .height = 375, .index = 0});
+    second = &f.add<forms::OptionButton>(
+        "Option", f, {.caption = "Two", .left = 300, .top = 900, .width = 1500, .height = 375, .index = 1});
   });
   form_->show();
   pump();
@@ -111,7 +118,8 @@ TEST_F(ControlEvents, OptionButtonsOfAContainerAreExclusive) {
 }
 
 TEST_F(ControlEvents, ListBoxInsertsAtAnIndexAndClicksOnSelection) {
-  auto& list = show_with<forms::ListBox>({.left = 300, .top = 300, .width = 3000, .height = 1500, .integral_height = false});
+  auto& list =
+      show_with<forms::ListBox>({.left = 300, .top = 300, .width = 3000, .height = 1500, .integral_height = false});
   EXPECT_TRUE(GetWindowLongA(list.hwnd(), GWL_STYLE) & LBS_NOINTEGRALHEIGHT);
   list.add_item("first");
   list.add_item("second", 0);
@@ -129,8 +137,15 @@ TEST_F(ControlEvents, ListBoxInsertsAtAnIndexAndClicksOnSelection) {
 }
 
 TEST_F(ControlEvents, VScrollBarArrowsTrackAndRange) {
-  auto& bar = show_with<forms::VScrollBar>(
-      {.left = 300, .top = 300, .width = 255, .height = 1800, .min = 0, .max = 10, .value = 5, .small_change = 1, .large_change = 4});
+  auto& bar = show_with<forms::VScrollBar>({.left = 300,
+                                            .top = 300,
+                                            .width = 255,
+                                            .height = 1800,
+                                            .min = 0,
+                                            .max = 10,
+                                            .value = 5,
+                                            .small_change = 1,
+                                            .large_change = 4});
   int changes = 0;
   bar.on_change = [&changes] { ++changes; };
   RECT client;
@@ -149,7 +164,9 @@ TEST_F(ControlEvents, VScrollBarArrowsTrackAndRange) {
 TEST_F(ControlEvents, PictureBoxClickIsAPressAndReleaseInsideIt) {
   auto& picture = show_with<forms::PictureBox>({.left = 300, .top = 300, .width = 1500, .height = 1500});
   std::vector<std::string> log;
-  picture.on_mouse_down = [&log](const forms::MouseEvent& e) { log.push_back("down " + std::to_string(e.x) + "," + std::to_string(e.y)); };
+  picture.on_mouse_down = [&log](const forms::MouseEvent& e) {
+    log.push_back("down " + std::to_string(e.x) + "," + std::to_string(e.y));
+  };
   picture.on_mouse_up = [&log](const forms::MouseEvent&) { log.push_back("up"); };
   picture.on_click = [&log] { log.push_back("click"); };
   picture.on_dbl_click = [&log] { log.push_back("dblclick"); };
@@ -188,7 +205,8 @@ TEST_F(ControlEvents, FormMouseEventsStillComeAfterAnOutsideProcedureSubclassedI
 }
 
 TEST_F(ControlEvents, MovingAControlFromCodeAndByItsWindowAgree) {
-  auto& button = show_with<forms::CommandButton>({.caption = "B", .left = 150, .top = 300, .width = 1500, .height = 600});
+  auto& button =
+      show_with<forms::CommandButton>({.caption = "B", .left = 150, .top = 300, .width = 1500, .height = 600});
   RECT bounds;
   GetWindowRect(button.hwnd(), &bounds);
   EXPECT_EQ(bounds.left, kClientOrigin.x + 10);

@@ -15,12 +15,15 @@ class DirList : public FormsTest {
   void SetUp() override {
     FormsTest::SetUp();
     previous_ = fs::current_path();
-    root_ = fs::temp_directory_path() / ("forms_dirlist_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    root_ = fs::temp_directory_path() /
+            ("forms_dirlist_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(root_);
     for (const char* inside : {"gamma", "Beta", "delta/deeper"}) fs::create_directories(root_ / "alpha" / inside);
     fs::current_path(root_ / "alpha");
-    make_form([this](TestForm& f) { dir = &f.add<forms::DirListBox>("Dir1", f, {.left = 150, .top = 150, .width = 2400, .height = 3000}); });
+    make_form([this](TestForm& f) {
+      dir = &f.add<forms::DirListBox>("Dir1", f, {.left = 150, .top = 150, .width = 2400, .height = 3000});
+    });
     form_->show();
     pump();
   }
@@ -74,7 +77,8 @@ TEST_F(DirList, DoubleClickOpensAndFoldersAreDrawn) {
   GetClientRect(dir->hwnd(), &client);
   bool folder = false;
   for (int y = 0; y < client.bottom && !folder; ++y) {
-    for (int x = 0; x < client.right && !folder; ++x) folder = screen_pixel(screen_point(dir->hwnd(), x, y)) == RGB(0xE8, 0xC0, 0x40);
+    for (int x = 0; x < client.right && !folder; ++x)
+      folder = screen_pixel(screen_point(dir->hwnd(), x, y)) == RGB(0xE8, 0xC0, 0x40);
   }
   EXPECT_TRUE(folder);
   double_click(screen_point(dir->hwnd(), 30, 3));

@@ -107,6 +107,53 @@ TEST_F(FormLifecycle, TheCloseButtonRunsQueryUnloadWithTheControlMenuMode) {
   EXPECT_EQ(log, (std::vector<std::string>{"Load", "QueryUnload 0", "QueryUnload 0", "Unload"}));
 }
 
+// A screen point on the form's close button, found by hit testing along the
+// caption.
+POINT close_button_of(HWND window) {
+  RECT frame;
+  GetWindowRect(window, &frame);
+  const int y = (frame.top + screen_point(window, 0, 0).y) / 2;
+  for (int x = frame.right - 1; x > frame.left; --x) {
+    if (SendMessageA(window, WM_NCHITTEST, 0, MAKELPARAM(x, y)) == HTCLOSE) return POINT{x - 3, y};
+  }
+  ADD_FAILURE() << "no close button";
+  return POINT{0, 0};
+}
+
+TEST_F(FormLifecycle, ClickingTheCloseButtonUnloadsUnlessQueryUnloadCancels) {
+  TestForm& f = make_form();
+  log_events(f);
+  f.show();
+  pump();
+  cancel_query = 1;
+  click(close_button_of(f.hwnd()));
+  EXPECT_TRUE(f.loaded());
+  cancel_query = 0;
+  click(close_button_of(f.hwnd()));
+  EXPECT_FALSE(f.loaded());
+  EXPECT_EQ(log, (std::vector<std::string>{"Load", "QueryUnload 0", "QueryUnload 0", "Unload"}));
+}
+
+TEST_F(FormLifecycle, ControlsKeepTheOrderOfTheDescription) {
+  TestForm& f = make_form([](TestForm& t) {
+    auto& picture = t.add<forms::PictureBox>("Picture", t, {.width = 3000, .height = 3000});
+    t.add<forms::CommandButton>("Inside", picture, {.caption = "1"});
+    t.add<forms::CommandButton>("Second", t, {.caption = "2", .left = 3300});
+    t.add<forms::Label>("Label", t, {.caption = "3", .left = 3300, .top = 900, .width = 600, .height = 300});
+    t.add<forms::CheckBox>("Third", t, {.caption = "4", .left = 3300, .top = 1500});
+  });
+  f.show();
+  std::vector<std::string> names;
+  for (const auto& control : f.controls()) names.push_back(control->name());
+  EXPECT_EQ(names, (std::vector<std::string>{"Picture", "Inside", "Second", "Label", "Third"}));
+  // Among the form's own windows the first created is the topmost, as Win32 puts new children at the bottom.
+  std::vector<HWND> children;
+  for (HWND child = GetWindow(f.hwnd(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+    children.push_back(child);
+  EXPECT_EQ(children, (std::vector<HWND>{f.controls()[0].hwnd(), f.controls()[2].hwnd(), f.controls()[4].hwnd()}));
+  EXPECT_EQ(GetParent(f.controls()[1].hwnd()), f.controls()[0].hwnd());
+}
+
 TEST_F(FormLifecycle, AFormShownAgainAfterUnloadingLoadsItsDescriptionAfresh) {
   int built = 0;
   TestForm& f = make_form([&built](TestForm& t) {

@@ -55,9 +55,7 @@ TestForm& FormsTest::make_form(std::function<void(TestForm&)> describe) {
   return *form_;
 }
 
-void pump() {
-  forms::do_events();
-}
+void pump() { forms::do_events(); }
 
 POINT screen_point(HWND window, int x, int y) {
   POINT point{x, y};

@@ -2,9 +2,8 @@
 // headless screen, and user input at screen pixels.
 #pragma once
 
-#include <windows.h>
-
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <functional>
 #include <memory>

@@ -14,9 +14,12 @@ class Properties : public FormsTest {
     FormsTest::SetUp();
     make_form([this](TestForm& f) {
       picture = &f.add<forms::PictureBox>("Picture", f, {.left = 150, .top = 150, .width = 1500, .height = 1500});
-      button = &f.add<forms::CommandButton>("Button", *picture, {.caption = "Go", .left = 60, .top = 60, .width = 900, .height = 450});
-      label = &f.add<forms::Label>("Caption", f, {.caption = "Hello", .left = 3000, .top = 150, .width = 900, .height = 300, .index = 2});
-      text = &f.add<forms::TextBox>("Entry", f, {.caption = "typed", .left = 3000, .top = 900, .width = 1500, .height = 400});
+      button = &f.add<forms::CommandButton>("Button", *picture,
+                                            {.caption = "Go", .left = 60, .top = 60, .width = 900, .height = 450});
+      label = &f.add<forms::Label>(
+          "Caption", f, {.caption = "Hello", .left = 3000, .top = 150, .width = 900, .height = 300, .index = 2});
+      text = &f.add<forms::TextBox>("Entry", f,
+                                    {.caption = "typed", .left = 3000, .top = 900, .width = 1500, .height = 400});
     });
     form_->show();
     pump();

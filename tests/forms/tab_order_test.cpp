@@ -11,12 +11,16 @@ class TabOrder : public FormsTest {
   void SetUp() override {
     FormsTest::SetUp();
     make_form([this](TestForm& f) {
-      first = &f.add<forms::TextBox>("First", f, {.caption = "one", .left = 150, .top = 150, .width = 1500, .height = 400});
+      first =
+          &f.add<forms::TextBox>("First", f, {.caption = "one", .left = 150, .top = 150, .width = 1500, .height = 400});
       f.add<forms::Label>("Label", f, {.caption = "skipped", .left = 150, .top = 750, .width = 1500, .height = 300});
-      disabled = &f.add<forms::CommandButton>("Disabled", f, {.caption = "no", .left = 150, .top = 1200, .enabled = false});
+      disabled =
+          &f.add<forms::CommandButton>("Disabled", f, {.caption = "no", .left = 150, .top = 1200, .enabled = false});
       auto& picture = f.add<forms::PictureBox>("Picture", f, {.left = 2400, .top = 150, .width = 2400, .height = 1500});
-      check = &f.add<forms::CheckBox>("Check", picture, {.caption = "inside", .left = 60, .top = 60, .width = 1500, .height = 375});
-      last = &f.add<forms::TextBox>("Last", f, {.caption = "two", .left = 150, .top = 2100, .width = 1500, .height = 400});
+      check = &f.add<forms::CheckBox>("Check", picture,
+                                      {.caption = "inside", .left = 60, .top = 60, .width = 1500, .height = 375});
+      last =
+          &f.add<forms::TextBox>("Last", f, {.caption = "two", .left = 150, .top = 2100, .width = 1500, .height = 400});
     });
     form_->show();
     pump();

@@ -1,6 +1,7 @@
+#include "forms/twips.h"
+
 #include <gtest/gtest.h>
 
-#include "forms/twips.h"
 #include "support/boot.h"
 
 namespace {

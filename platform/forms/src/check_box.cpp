@@ -10,9 +10,7 @@ void CheckBox::create(const Creation& creation) {
   if (creation.spec.value != 0) SendMessageA(hwnd(), BM_SETCHECK, static_cast<WPARAM>(creation.spec.value), 0);
 }
 
-int CheckBox::value() const {
-  return hwnd() ? static_cast<int>(SendMessageA(hwnd(), BM_GETCHECK, 0, 0)) : 0;
-}
+int CheckBox::value() const { return hwnd() ? static_cast<int>(SendMessageA(hwnd(), BM_GETCHECK, 0, 0)) : 0; }
 
 void CheckBox::set_value(int value) {
   if (value < BST_UNCHECKED || value > BST_INDETERMINATE) throw PropertyError(describe() + ": Value must be 0, 1 or 2");

@@ -51,8 +51,7 @@ void Container::add_windowless(Control& control) { windowless_.push_back(&contro
 
 void Container::remove_windowless(Control& control) { std::erase(windowless_, &control); }
 
-bool Container::handle_container_message(HWND window, UINT message, WPARAM wparam, LPARAM lparam,
-                                         LRESULT& result) {
+bool Container::handle_container_message(HWND window, UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result) {
   switch (message) {
     case WM_ERASEBKGND: {
       RECT client;
@@ -106,16 +105,22 @@ bool Container::handle_container_message(HWND window, UINT message, WPARAM wpara
 }
 
 bool Container::read_colour_property(std::string_view name, Value& out) const {
-  if (same_name(name, "ForeColor")) out = static_cast<std::int32_t>(fore_color());
-  else if (same_name(name, "BackColor")) out = static_cast<std::int32_t>(back_color());
-  else return false;
+  if (same_name(name, "ForeColor"))
+    out = static_cast<std::int32_t>(fore_color());
+  else if (same_name(name, "BackColor"))
+    out = static_cast<std::int32_t>(back_color());
+  else
+    return false;
   return true;
 }
 
 bool Container::write_colour_property(std::string_view name, const Value& value) {
-  if (same_name(name, "ForeColor")) set_fore_color(static_cast<COLORREF>(detail::value_as_int(value, name)));
-  else if (same_name(name, "BackColor")) set_back_color(static_cast<COLORREF>(detail::value_as_int(value, name)));
-  else return false;
+  if (same_name(name, "ForeColor"))
+    set_fore_color(static_cast<COLORREF>(detail::value_as_int(value, name)));
+  else if (same_name(name, "BackColor"))
+    set_back_color(static_cast<COLORREF>(detail::value_as_int(value, name)));
+  else
+    return false;
   return true;
 }
 

@@ -89,10 +89,10 @@ HWND Control::create_window(const Creation& creation, DWORD ex_style, const char
   if (spec.visible) style |= WS_VISIBLE;
   if (!spec.enabled) style |= WS_DISABLED;
   const RECT place = pixels_of(spec);
-  HWND window = CreateWindowExA(ex_style, class_name, spec.caption.c_str(), style, place.left, place.top,
-                                place.right - place.left, place.bottom - place.top, parent,
-                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(next_control_id())), app_instance(),
-                                nullptr);
+  HWND window =
+      CreateWindowExA(ex_style, class_name, spec.caption.c_str(), style, place.left, place.top,
+                      place.right - place.left, place.bottom - place.top, parent,
+                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(next_control_id())), app_instance(), nullptr);
   if (!window) throw ControlError("could not create the window of " + creation.name);
   adopt_window(window);
   return window;
@@ -194,8 +194,10 @@ bool Control::visible() const {
 }
 
 void Control::set_visible(bool visible) {
-  if (windowless_) set_windowless_visible(visible);
-  else if (hwnd_) ShowWindow(hwnd_, visible ? SW_SHOWNA : SW_HIDE);
+  if (windowless_)
+    set_windowless_visible(visible);
+  else if (hwnd_)
+    ShowWindow(hwnd_, visible ? SW_SHOWNA : SW_HIDE);
 }
 
 bool Control::enabled() const {
@@ -204,13 +206,13 @@ bool Control::enabled() const {
 }
 
 void Control::set_enabled(bool enabled) {
-  if (windowless_) windowless_enabled_ = enabled;
-  else if (hwnd_) EnableWindow(hwnd_, enabled);
+  if (windowless_)
+    windowless_enabled_ = enabled;
+  else if (hwnd_)
+    EnableWindow(hwnd_, enabled);
 }
 
-std::string Control::text() const {
-  return detail::window_text(hwnd_);
-}
+std::string Control::text() const { return detail::window_text(hwnd_); }
 
 void Control::set_text(std::string_view text) {
   if (hwnd_) SetWindowTextA(hwnd_, std::string(text).c_str());
@@ -250,9 +252,12 @@ bool Control::read_property(std::string_view name, Value& out) const {
 
 bool Control::write_property(std::string_view name, const Value& value) {
   if (detail::write_placement_property(*this, name, value)) return true;
-  if (same_name(name, "Enabled")) set_enabled(detail::value_as_bool(value, name));
-  else if (text_property() && same_name(name, text_property())) set_text(detail::value_as_string(value, name));
-  else return Object::write_property(name, value);
+  if (same_name(name, "Enabled"))
+    set_enabled(detail::value_as_bool(value, name));
+  else if (text_property() && same_name(name, text_property()))
+    set_text(detail::value_as_string(value, name));
+  else
+    return Object::write_property(name, value);
   return true;
 }
 

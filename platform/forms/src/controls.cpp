@@ -37,7 +37,8 @@ ExternalControl& Controls::add(std::string_view progid, std::string name, Contai
 void Controls::adopt(std::unique_ptr<Control> control, std::string name, Container& container,
                      const ControlSpec& spec) {
   Object& owner = container.container_object();
-  const bool ours = &owner == &form_ || (owner.type() != ObjectType::form && &static_cast<Control&>(owner).form() == &form_);
+  const bool ours =
+      &owner == &form_ || (owner.type() != ObjectType::form && &static_cast<Control&>(owner).form() == &form_);
   if (!ours) throw ControlError("the container of " + name + " is not on form " + form_.name());
   if (find(name, spec.index)) throw ControlError("form " + form_.name() + " already has a control named " + name);
   control->form_ = &form_;

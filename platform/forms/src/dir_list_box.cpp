@@ -46,7 +46,8 @@ void DirListBox::set_path(const std::string& path) {
   std::error_code error;
   fs::path target = fs::absolute(fs::path(path), error);
   if (!error) target = fs::weakly_canonical(target, error);
-  if (error || !fs::is_directory(target, error)) throw PropertyError(describe() + ": '" + path + "' is not a directory");
+  if (error || !fs::is_directory(target, error))
+    throw PropertyError(describe() + ": '" + path + "' is not a directory");
   if (target == path_) return;
   path_ = target;
   fill();
@@ -67,12 +68,13 @@ void DirListBox::fill() {
   }
   std::vector<Entry> inside;
   std::error_code error;
-  for (fs::directory_iterator it(path_, fs::directory_options::skip_permission_denied, error), end;
-       !error && it != end; it.increment(error)) {
+  for (fs::directory_iterator it(path_, fs::directory_options::skip_permission_denied, error), end; !error && it != end;
+       it.increment(error)) {
     std::error_code kind_error;
     if (it->is_directory(kind_error)) inside.push_back(Entry{it->path(), it->path().filename().string(), depth, false});
   }
-  std::sort(inside.begin(), inside.end(), [](const Entry& a, const Entry& b) { return less_ignoring_case(a.label, b.label); });
+  std::sort(inside.begin(), inside.end(),
+            [](const Entry& a, const Entry& b) { return less_ignoring_case(a.label, b.label); });
   entries_.insert(entries_.end(), inside.begin(), inside.end());
   selected_ = depth > 0 ? depth - 1 : -1;
   top_ = 0;
@@ -139,8 +141,10 @@ void DirListBox::scroll_to(int top) {
 
 void DirListBox::ensure_visible(int position) {
   if (position < 0) return;
-  if (position < top_) scroll_to(position);
-  else if (position >= top_ + visible_rows()) scroll_to(position - visible_rows() + 1);
+  if (position < top_)
+    scroll_to(position);
+  else if (position >= top_ + visible_rows())
+    scroll_to(position - visible_rows() + 1);
 }
 
 void DirListBox::update_scroll_bar() {
@@ -223,14 +227,29 @@ LRESULT DirListBox::handle_message(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_KEYDOWN: {
       const int page = visible_rows();
       switch (wparam) {
-        case VK_UP: select(selected_ - 1, true); return 0;
-        case VK_DOWN: select(selected_ + 1, true); return 0;
-        case VK_PRIOR: select(selected_ - page, true); return 0;
-        case VK_NEXT: select(selected_ + page, true); return 0;
-        case VK_HOME: select(0, true); return 0;
-        case VK_END: select(list_count() - 1, true); return 0;
-        case VK_RETURN: open_selected(); return 0;
-        default: break;
+        case VK_UP:
+          select(selected_ - 1, true);
+          return 0;
+        case VK_DOWN:
+          select(selected_ + 1, true);
+          return 0;
+        case VK_PRIOR:
+          select(selected_ - page, true);
+          return 0;
+        case VK_NEXT:
+          select(selected_ + page, true);
+          return 0;
+        case VK_HOME:
+          select(0, true);
+          return 0;
+        case VK_END:
+          select(list_count() - 1, true);
+          return 0;
+        case VK_RETURN:
+          open_selected();
+          return 0;
+        default:
+          break;
       }
       break;
     }
@@ -239,15 +258,30 @@ LRESULT DirListBox::handle_message(UINT message, WPARAM wparam, LPARAM lparam) {
       return 0;
     case WM_VSCROLL:
       switch (LOWORD(wparam)) {
-        case SB_LINEUP: scroll_to(top_ - 1); break;
-        case SB_LINEDOWN: scroll_to(top_ + 1); break;
-        case SB_PAGEUP: scroll_to(top_ - visible_rows()); break;
-        case SB_PAGEDOWN: scroll_to(top_ + visible_rows()); break;
-        case SB_TOP: scroll_to(0); break;
-        case SB_BOTTOM: scroll_to(list_count()); break;
+        case SB_LINEUP:
+          scroll_to(top_ - 1);
+          break;
+        case SB_LINEDOWN:
+          scroll_to(top_ + 1);
+          break;
+        case SB_PAGEUP:
+          scroll_to(top_ - visible_rows());
+          break;
+        case SB_PAGEDOWN:
+          scroll_to(top_ + visible_rows());
+          break;
+        case SB_TOP:
+          scroll_to(0);
+          break;
+        case SB_BOTTOM:
+          scroll_to(list_count());
+          break;
         case SB_THUMBTRACK:
-        case SB_THUMBPOSITION: scroll_to(static_cast<short>(HIWORD(wparam))); break;
-        default: break;
+        case SB_THUMBPOSITION:
+          scroll_to(static_cast<short>(HIWORD(wparam)));
+          break;
+        default:
+          break;
       }
       return 0;
     default:
@@ -257,17 +291,24 @@ LRESULT DirListBox::handle_message(UINT message, WPARAM wparam, LPARAM lparam) {
 }
 
 bool DirListBox::read_property(std::string_view name, Value& out) const {
-  if (same_name(name, "Path")) out = path();
-  else if (same_name(name, "ListCount")) out = list_count();
-  else if (same_name(name, "ListIndex")) out = list_index();
-  else return Control::read_property(name, out);
+  if (same_name(name, "Path"))
+    out = path();
+  else if (same_name(name, "ListCount"))
+    out = list_count();
+  else if (same_name(name, "ListIndex"))
+    out = list_index();
+  else
+    return Control::read_property(name, out);
   return true;
 }
 
 bool DirListBox::write_property(std::string_view name, const Value& value) {
-  if (same_name(name, "Path")) set_path(detail::value_as_string(value, name));
-  else if (same_name(name, "ListIndex")) set_list_index(detail::value_as_int(value, name));
-  else return Control::write_property(name, value);
+  if (same_name(name, "Path"))
+    set_path(detail::value_as_string(value, name));
+  else if (same_name(name, "ListIndex"))
+    set_list_index(detail::value_as_int(value, name));
+  else
+    return Control::write_property(name, value);
   return true;
 }
 

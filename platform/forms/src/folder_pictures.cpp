@@ -11,50 +11,31 @@ using Art = std::array<std::string_view, 16>;
 
 // '.' transparent, 'k' outline, 'y' folder, 'l' lit face, 'd' shade.
 constexpr Art closed_art = {
-    "................",
-    "................",
-    "..kkkkk.........",
-    ".kllllyk........",
-    "kkkkkkkkkkkkkk..",
-    "klllllllllllldk.",
-    "klyyyyyyyyyyydk.",
-    "klyyyyyyyyyyydk.",
-    "klyyyyyyyyyyydk.",
-    "klyyyyyyyyyyydk.",
-    "klyyyyyyyyyyydk.",
-    "klyyyyyyyyyyydk.",
-    "kddddddddddddddk",
-    ".kkkkkkkkkkkkkk.",
-    "................",
-    "................",
+    "................", "................", "..kkkkk.........", ".kllllyk........",
+    "kkkkkkkkkkkkkk..", "klllllllllllldk.", "klyyyyyyyyyyydk.", "klyyyyyyyyyyydk.",
+    "klyyyyyyyyyyydk.", "klyyyyyyyyyyydk.", "klyyyyyyyyyyydk.", "klyyyyyyyyyyydk.",
+    "kddddddddddddddk", ".kkkkkkkkkkkkkk.", "................", "................",
 };
 
 constexpr Art open_art = {
-    "................",
-    "................",
-    "..kkkkk.........",
-    ".kllllyk........",
-    "kllllllkkkkkk...",
-    "klyyyyyyyyyydk..",
-    "klykkkkkkkkkkkkk",
-    "klkllllllllllldk",
-    "kkllyyyyyyyyyk..",
-    "kklyyyyyyyyydk..",
-    "kllyyyyyyyyydk..",
-    "kkyyyyyyyyyydk..",
-    "kkddddddddddk...",
-    ".kkkkkkkkkkk....",
-    "................",
-    "................",
+    "................", "................", "..kkkkk.........", ".kllllyk........",
+    "kllllllkkkkkk...", "klyyyyyyyyyydk..", "klykkkkkkkkkkkkk", "klkllllllllllldk",
+    "kkllyyyyyyyyyk..", "kklyyyyyyyyydk..", "kllyyyyyyyyydk..", "kkyyyyyyyyyydk..",
+    "kkddddddddddk...", ".kkkkkkkkkkk....", "................", "................",
 };
 
 std::uint32_t colour_of(char c) {
   switch (c) {
-    case 'k': return 0xFF000000;
-    case 'y': return 0xFFE8C040;
-    case 'l': return 0xFFFFF0A0;
-    case 'd': return 0xFF906810;
-    default: return 0;
+    case 'k':
+      return 0xFF000000;
+    case 'y':
+      return 0xFFE8C040;
+    case 'l':
+      return 0xFFFFF0A0;
+    case 'd':
+      return 0xFF906810;
+    default:
+      return 0;
   }
 }
 

@@ -147,9 +147,7 @@ LRESULT Form::handle_message(UINT message, WPARAM wparam, LPARAM lparam) {
   return result;
 }
 
-std::string Form::caption() const {
-  return hwnd_ ? detail::window_text(hwnd_) : spec_.caption;
-}
+std::string Form::caption() const { return hwnd_ ? detail::window_text(hwnd_) : spec_.caption; }
 
 void Form::set_caption(std::string_view caption) {
   spec_.caption = caption;
@@ -186,8 +184,10 @@ void Form::set_height(int twips) { move(left(), top(), width(), twips); }
 bool Form::visible() const { return hwnd_ && IsWindowVisible(hwnd_); }
 
 void Form::set_visible(bool visible) {
-  if (visible) show();
-  else hide();
+  if (visible)
+    show();
+  else
+    hide();
 }
 
 bool Form::read_property(std::string_view name, Value& out) const {

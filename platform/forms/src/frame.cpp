@@ -22,8 +22,8 @@ void Frame::paint_content(HDC dc) {
   HGDIOBJ previous_font = SelectObject(dc, font());
   const std::string caption = text();
   SIZE extent{0, 0};
-  GetTextExtentPoint32A(dc, caption.empty() ? " " : caption.c_str(), caption.empty() ? 1 : static_cast<int>(caption.size()),
-                        &extent);
+  GetTextExtentPoint32A(dc, caption.empty() ? " " : caption.c_str(),
+                        caption.empty() ? 1 : static_cast<int>(caption.size()), &extent);
   RECT edge;
   GetClientRect(hwnd(), &edge);
   // The etched line runs through the middle of the caption.

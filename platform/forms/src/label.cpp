@@ -86,9 +86,12 @@ void Label::paint_windowless(HDC dc) const {
 }
 
 bool Label::read_property(std::string_view name, Value& out) const {
-  if (same_name(name, "AutoSize")) out = auto_size_;
-  else if (same_name(name, "ForeColor")) out = static_cast<std::int32_t>(fore_color_.value_or(container() ? container()->fore_color() : 0));
-  else return Control::read_property(name, out);
+  if (same_name(name, "AutoSize"))
+    out = auto_size_;
+  else if (same_name(name, "ForeColor"))
+    out = static_cast<std::int32_t>(fore_color_.value_or(container() ? container()->fore_color() : 0));
+  else
+    return Control::read_property(name, out);
   return true;
 }
 

@@ -23,7 +23,8 @@ void ListBox::add_item(std::string_view text, int index) {
 }
 
 void ListBox::remove_item(int index) {
-  if (hwnd() && index >= 0 && index < list_count()) SendMessageA(hwnd(), LB_DELETESTRING, static_cast<WPARAM>(index), 0);
+  if (hwnd() && index >= 0 && index < list_count())
+    SendMessageA(hwnd(), LB_DELETESTRING, static_cast<WPARAM>(index), 0);
 }
 
 void ListBox::clear() {
@@ -61,16 +62,23 @@ void ListBox::set_list_index(int index) {
 }
 
 void ListBox::handle_command(int notification) {
-  if (notification == LBN_SELCHANGE) detail::raise(on_click);
-  else if (notification == LBN_DBLCLK) detail::raise(on_dbl_click);
+  if (notification == LBN_SELCHANGE)
+    detail::raise(on_click);
+  else if (notification == LBN_DBLCLK)
+    detail::raise(on_dbl_click);
 }
 
 bool ListBox::read_property(std::string_view name, Value& out) const {
-  if (same_name(name, "ListCount")) out = list_count();
-  else if (same_name(name, "ListIndex")) out = list_index();
-  else if (same_name(name, "Text")) out = list(list_index());
-  else if (same_name(name, "IntegralHeight")) out = integral_height_;
-  else return Control::read_property(name, out);
+  if (same_name(name, "ListCount"))
+    out = list_count();
+  else if (same_name(name, "ListIndex"))
+    out = list_index();
+  else if (same_name(name, "Text"))
+    out = list(list_index());
+  else if (same_name(name, "IntegralHeight"))
+    out = integral_height_;
+  else
+    return Control::read_property(name, out);
   return true;
 }
 

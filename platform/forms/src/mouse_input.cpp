@@ -27,10 +27,20 @@ int buttons_down(WPARAM wparam) {
 // The button a press or release message is about; 0 for a move.
 int message_button(UINT message) {
   switch (message) {
-    case WM_LBUTTONDOWN: case WM_LBUTTONUP: case WM_LBUTTONDBLCLK: return 1;
-    case WM_RBUTTONDOWN: case WM_RBUTTONUP: case WM_RBUTTONDBLCLK: return 2;
-    case WM_MBUTTONDOWN: case WM_MBUTTONUP: case WM_MBUTTONDBLCLK: return 4;
-    default: return 0;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_LBUTTONDBLCLK:
+      return 1;
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_RBUTTONDBLCLK:
+      return 2;
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP:
+    case WM_MBUTTONDBLCLK:
+      return 4;
+    default:
+      return 0;
   }
 }
 
@@ -55,11 +65,15 @@ bool raise_mouse_events(Object& object, HWND window, UINT message, WPARAM wparam
     case WM_MOUSEMOVE:
       raise(object.on_mouse_move, event);
       break;
-    case WM_LBUTTONDOWN: case WM_RBUTTONDOWN: case WM_MBUTTONDOWN:
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
       if (message == WM_LBUTTONDOWN) tracker.pressed = true;
       raise(object.on_mouse_down, event);
       break;
-    case WM_LBUTTONDBLCLK: case WM_RBUTTONDBLCLK: case WM_MBUTTONDBLCLK:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDBLCLK:
       // The release after a double-click is no second Click.
       if (message == WM_LBUTTONDBLCLK) tracker.pressed = false;
       raise(object.on_mouse_down, event);

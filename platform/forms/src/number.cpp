@@ -14,9 +14,12 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 int digit_in_base(char c, int base) {
   int d = -1;
-  if (is_digit(c)) d = c - '0';
-  else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
-  else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
+  if (is_digit(c))
+    d = c - '0';
+  else if (c >= 'a' && c <= 'f')
+    d = c - 'a' + 10;
+  else if (c >= 'A' && c <= 'F')
+    d = c - 'A' + 10;
   return d < base ? d : -1;
 }
 

@@ -51,17 +51,24 @@ LRESULT PictureBox::handle_message(UINT message, WPARAM wparam, LPARAM lparam) {
 }
 
 bool PictureBox::read_property(std::string_view name, Value& out) const {
-  if (same_name(name, "FillColor")) out = static_cast<std::int32_t>(fill_color_);
-  else if (same_name(name, "AutoSize")) out = auto_size_;
-  else if (same_name(name, "BorderStyle")) out = border_style_ == BorderStyle::fixed_single ? 1 : 0;
-  else return read_colour_property(name, out) || Control::read_property(name, out);
+  if (same_name(name, "FillColor"))
+    out = static_cast<std::int32_t>(fill_color_);
+  else if (same_name(name, "AutoSize"))
+    out = auto_size_;
+  else if (same_name(name, "BorderStyle"))
+    out = border_style_ == BorderStyle::fixed_single ? 1 : 0;
+  else
+    return read_colour_property(name, out) || Control::read_property(name, out);
   return true;
 }
 
 bool PictureBox::write_property(std::string_view name, const Value& value) {
-  if (same_name(name, "FillColor")) set_fill_color(static_cast<COLORREF>(detail::value_as_int(value, name)));
-  else if (same_name(name, "AutoSize")) set_auto_size(detail::value_as_bool(value, name));
-  else return write_colour_property(name, value) || Control::write_property(name, value);
+  if (same_name(name, "FillColor"))
+    set_fill_color(static_cast<COLORREF>(detail::value_as_int(value, name)));
+  else if (same_name(name, "AutoSize"))
+    set_auto_size(detail::value_as_bool(value, name));
+  else
+    return write_colour_property(name, value) || Control::write_property(name, value);
   return true;
 }
 

@@ -31,9 +31,12 @@ void TextBox::handle_command(int notification) {
 }
 
 bool TextBox::read_property(std::string_view name, Value& out) const {
-  if (same_name(name, "MultiLine")) out = multi_line_;
-  else if (same_name(name, "ScrollBars")) out = static_cast<std::int32_t>(scroll_bars_);
-  else return Control::read_property(name, out);
+  if (same_name(name, "MultiLine"))
+    out = multi_line_;
+  else if (same_name(name, "ScrollBars"))
+    out = static_cast<std::int32_t>(scroll_bars_);
+  else
+    return Control::read_property(name, out);
   return true;
 }
 

@@ -19,10 +19,14 @@ std::int32_t value_as_int(const Value& value, std::string_view what) {
   return std::visit(
       [&](const auto& v) -> std::int32_t {
         using T = std::decay_t<decltype(v)>;
-        if constexpr (std::is_same_v<T, std::int32_t>) return v;
-        else if constexpr (std::is_same_v<T, double>) return round_to_int32(v);
-        else if constexpr (std::is_same_v<T, bool>) return v ? -1 : 0;
-        else mismatch(what, "a number");
+        if constexpr (std::is_same_v<T, std::int32_t>)
+          return v;
+        else if constexpr (std::is_same_v<T, double>)
+          return round_to_int32(v);
+        else if constexpr (std::is_same_v<T, bool>)
+          return v ? -1 : 0;
+        else
+          mismatch(what, "a number");
       },
       value);
 }
@@ -31,8 +35,10 @@ bool value_as_bool(const Value& value, std::string_view what) {
   return std::visit(
       [&](const auto& v) -> bool {
         using T = std::decay_t<decltype(v)>;
-        if constexpr (std::is_same_v<T, std::string>) mismatch(what, "a boolean");
-        else return v != 0;
+        if constexpr (std::is_same_v<T, std::string>)
+          mismatch(what, "a boolean");
+        else
+          return v != 0;
       },
       value);
 }

@@ -46,39 +46,66 @@ void VScrollBar::set_value(int value) {
 
 void VScrollBar::handle_scroll(int code, int position) {
   switch (code) {
-    case SB_LINEUP: set_value(value_ - small_change_); break;
-    case SB_LINEDOWN: set_value(value_ + small_change_); break;
-    case SB_PAGEUP: set_value(value_ - large_change_); break;
-    case SB_PAGEDOWN: set_value(value_ + large_change_); break;
-    case SB_TOP: set_value(std::min(min_, max_)); break;
-    case SB_BOTTOM: set_value(std::max(min_, max_)); break;
-    case SB_THUMBPOSITION: set_value(position); break;
+    case SB_LINEUP:
+      set_value(value_ - small_change_);
+      break;
+    case SB_LINEDOWN:
+      set_value(value_ + small_change_);
+      break;
+    case SB_PAGEUP:
+      set_value(value_ - large_change_);
+      break;
+    case SB_PAGEDOWN:
+      set_value(value_ + large_change_);
+      break;
+    case SB_TOP:
+      set_value(std::min(min_, max_));
+      break;
+    case SB_BOTTOM:
+      set_value(std::max(min_, max_));
+      break;
+    case SB_THUMBPOSITION:
+      set_value(position);
+      break;
     case SB_THUMBTRACK:
       value_ = std::clamp(position, std::min(min_, max_), std::max(min_, max_));
       update_bar();
       detail::raise(on_scroll);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
 bool VScrollBar::read_property(std::string_view name, Value& out) const {
-  if (same_name(name, "Min")) out = min_;
-  else if (same_name(name, "Max")) out = max_;
-  else if (same_name(name, "Value")) out = value_;
-  else if (same_name(name, "SmallChange")) out = small_change_;
-  else if (same_name(name, "LargeChange")) out = large_change_;
-  else return Control::read_property(name, out);
+  if (same_name(name, "Min"))
+    out = min_;
+  else if (same_name(name, "Max"))
+    out = max_;
+  else if (same_name(name, "Value"))
+    out = value_;
+  else if (same_name(name, "SmallChange"))
+    out = small_change_;
+  else if (same_name(name, "LargeChange"))
+    out = large_change_;
+  else
+    return Control::read_property(name, out);
   return true;
 }
 
 bool VScrollBar::write_property(std::string_view name, const Value& value) {
-  if (same_name(name, "Min")) set_min(detail::value_as_int(value, name));
-  else if (same_name(name, "Max")) set_max(detail::value_as_int(value, name));
-  else if (same_name(name, "Value")) set_value(detail::value_as_int(value, name));
-  else if (same_name(name, "SmallChange")) set_small_change(detail::value_as_int(value, name));
-  else if (same_name(name, "LargeChange")) set_large_change(detail::value_as_int(value, name));
-  else return Control::write_property(name, value);
+  if (same_name(name, "Min"))
+    set_min(detail::value_as_int(value, name));
+  else if (same_name(name, "Max"))
+    set_max(detail::value_as_int(value, name));
+  else if (same_name(name, "Value"))
+    set_value(detail::value_as_int(value, name));
+  else if (same_name(name, "SmallChange"))
+    set_small_change(detail::value_as_int(value, name));
+  else if (same_name(name, "LargeChange"))
+    set_large_change(detail::value_as_int(value, name));
+  else
+    return Control::write_property(name, value);
   return true;
 }
 

@@ -24,11 +24,11 @@ struct ControlSpec {
   int top = 0;
   int width = 0;
   int height = 0;
-  int index = -1;  // index in a control array; -1 when the control is not in one
-  std::optional<COLORREF> fore_color{};  // defaults: black text (buttons: the system's)
-  std::optional<COLORREF> back_color{};  // default: the system's button face colour
-  std::optional<COLORREF> fill_color{};  // picture boxes: kept for drawing methods
-  bool auto_size = false;              // labels: fit the text; picture boxes: fit the picture
+  int index = -1;                                        // index in a control array; -1 when the control is not in one
+  std::optional<COLORREF> fore_color{};                  // defaults: black text (buttons: the system's)
+  std::optional<COLORREF> back_color{};                  // default: the system's button face colour
+  std::optional<COLORREF> fill_color{};                  // picture boxes: kept for drawing methods
+  bool auto_size = false;                                // labels: fit the text; picture boxes: fit the picture
   BorderStyle border_style = BorderStyle::fixed_single;  // picture boxes and labels (labels default none)
   bool multi_line = false;                               // text boxes
   ScrollBars scroll_bars = ScrollBars::none;             // text boxes
@@ -36,9 +36,9 @@ struct ControlSpec {
   Picture picture{};                                     // picture boxes
   bool visible = true;
   bool enabled = true;
-  int min = 0;          // scroll bars
+  int min = 0;  // scroll bars
   int max = 32767;
-  int value = 0;        // scroll bars; check boxes (0, 1, 2); option buttons (non-zero = set)
+  int value = 0;  // scroll bars; check boxes (0, 1, 2); option buttons (non-zero = set)
   int small_change = 1;
   int large_change = 1;
 };
