@@ -58,8 +58,7 @@ void move_to(HWND window, const RECT& start, int dx, int dy) {
 }
 
 RECT close_button_on_screen(const Window& window) {
-  const RECT box{0, 0, window.rect.right - window.rect.left, window.rect.bottom - window.rect.top};
-  return offset_rect(frame::close_button_rect(box, window.style, window.ex_style), window_origin(window));
+  return offset_rect(frame::close_button_rect(box_of(window.rect), window.style, window.ex_style), window_origin(window));
 }
 
 }  // namespace

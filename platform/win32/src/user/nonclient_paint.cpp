@@ -25,8 +25,10 @@ HFONT caption_font() {
   return caption_font_handle = gdi::add_font(std::move(font));
 }
 
-RECT window_box(const Window& window) {
-  return RECT{0, 0, window.rect.right - window.rect.left, window.rect.bottom - window.rect.top};
+RECT window_box(const Window& window) { return box_of(window.rect); }
+
+RECT client_in_window(const Window& window) {
+  return offset_rect(window.client, negated(POINT{window.rect.left, window.rect.top}));
 }
 
 void fill(HDC dc, const RECT& rect, int color) { FillRect(dc, &rect, GetSysColorBrush(color)); }
@@ -104,7 +106,7 @@ void draw_caption(HDC dc, const Window& window, CloseButton close) {
 // The sunken edge runs round the client area and the window's scroll bars.
 void draw_client_edge(HDC dc, const Window& window) {
   if (!(window.ex_style & WS_EX_CLIENTEDGE)) return;
-  RECT edge = offset_rect(window.client, POINT{-window.rect.left, -window.rect.top});
+  RECT edge = client_in_window(window);
   if (window.style & WS_VSCROLL) edge.right += frame::kScrollBarWidth;
   if (window.style & WS_HSCROLL) edge.bottom += frame::kScrollBarWidth;
   InflateRect(&edge, frame::kClientEdge, frame::kClientEdge);
@@ -123,10 +125,8 @@ void draw_frame(HDC dc, const Window& window, CloseButton close) {
 void forget_caption_font() { caption_font_handle = nullptr; }
 
 void paint_nonclient(Window& window, CloseButton close) {
-  const RECT client = offset_rect(window.client, POINT{-window.rect.left, -window.rect.top});
-  if (client.left == 0 && client.top == 0 && client.right == window.rect.right - window.rect.left &&
-      client.bottom == window.rect.bottom - window.rect.top)
-    return;
+  const RECT client = client_in_window(window), box = window_box(window);
+  if (client.left == 0 && client.top == 0 && client.right == box.right && client.bottom == box.bottom) return;
   DcRequest request = styled_request(window, Area::window);
   request.exclude = Region(client);
   HDC dc = open_window_dc(window, std::move(request));

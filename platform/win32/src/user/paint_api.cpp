@@ -34,7 +34,7 @@ BOOL redraw_desktop(const Region& area, UINT flags) {
     Window* top = window_from_handle(handle);
     if (!top || !(flags & kChangesRegion)) continue;
     const POINT origin = client_origin_on_screen(*top);
-    redraw(*top, Region(area).offset(-origin.x, -origin.y), flags | RDW_FRAME);
+    redraw(*top, shifted(area, negated(origin)), flags | RDW_FRAME);
   }
   if (flags & RDW_INVALIDATE) repaint_desktop(area);
   for (HWND handle : tops) run_synchronous_part(handle, flags);
@@ -61,8 +61,7 @@ BOOL WINAPI RedrawWindow(HWND hWnd, const RECT* lprcUpdate, HRGN hrgnUpdate, UIN
   if (!window) return redraw_desktop(area ? *area : Region(framebuffer().bounds()), flags);
   if (!area)
     area = (flags & RDW_FRAME) ? whole_window_area(*window)
-                               : Region(RECT{0, 0, window->client.right - window->client.left,
-                                             window->client.bottom - window->client.top});
+                               : Region(box_of(window->client));
   if (flags & kChangesRegion) redraw(*window, *area, flags);
   run_synchronous_part(hWnd, flags);
   return TRUE;

@@ -20,7 +20,7 @@ HBRUSH class_brush(const Window& window) {
 LRESULT erase_background(const Window& window, HDC dc) {
   HBRUSH brush = class_brush(window);
   if (!brush) return 0;
-  const RECT client{0, 0, window.client.right - window.client.left, window.client.bottom - window.client.top};
+  const RECT client = box_of(window.client);
   FillRect(dc, &client, brush);
   return 1;
 }

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "gdi/region.h"
 #include "user/window.h"
 
 namespace w32::paint {
@@ -16,7 +17,13 @@ const std::vector<Window*>& siblings_of(const Window& window);
 // The top-level windows, topmost first.
 const std::vector<Window*>& top_level_windows();
 
-RECT offset_rect(RECT rect, POINT by);
+// Window coordinates are whatever the program set, so what painting derives
+// from them saturates instead of overflowing.
+RECT offset_rect(const RECT& rect, POINT by);
+POINT negated(POINT point);
+Region shifted(Region region, POINT by);
+// (0, 0) to the rectangle's width and height.
+RECT box_of(const RECT& rect);
 bool rects_overlap(const RECT& a, const RECT& b);
 
 }  // namespace w32::paint

@@ -33,11 +33,15 @@ void erase_one(HWND handle) {
       again->paint.erase_declined = true;
 }
 
+// An internal paint is sent once, as the queue would post it once.
 void update_one(HWND handle) {
   erase_one(handle);
-  const Window* window = window_from_handle(handle);
+  Window* window = window_from_handle(handle);
   if (!window || !is_visible(*window) || is_locked(*window)) return;
-  if (!window->paint.update.empty() || window->paint.internal) SendMessageA(handle, WM_PAINT, 0, 0);
+  if (window->paint.update.empty() && !window->paint.internal) return;
+  window->paint.internal = false;
+  note_paint_state(*window);
+  SendMessageA(handle, WM_PAINT, 0, 0);
 }
 
 std::vector<HWND> child_handles(const Window& window) {

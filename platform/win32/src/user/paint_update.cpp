@@ -11,9 +11,7 @@ namespace {
 
 int windows_wanting_paint = 0;
 
-RECT client_box(const Window& window) {
-  return RECT{0, 0, window.client.right - window.client.left, window.client.bottom - window.client.top};
-}
+RECT client_box(const Window& window) { return box_of(window.client); }
 
 bool wants_paint(const Window& window) {
   return !window.paint.update.empty() || window.paint.frame || window.paint.internal;
@@ -49,7 +47,7 @@ void apply(Window& window, const Region& area, UINT flags) {
   const UINT child_flags = (flags & RDW_INVALIDATE) ? flags | RDW_FRAME : flags;
   for (Window* child : window.children) {
     if (!(child->style & WS_VISIBLE) || !area.overlaps(child->rect)) continue;
-    apply(*child, Region(area).offset(-child->client.left, -child->client.top), child_flags);
+    apply(*child, shifted(area, negated(POINT{child->client.left, child->client.top})), child_flags);
   }
 }
 
@@ -72,7 +70,7 @@ void invalidate_topmost(Window& window, Region part) {
     part.subtract(rect);
   }
   if (!part.empty())
-    apply(window, part.offset(-origin.x, -origin.y), RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_NOCHILDREN);
+    apply(window, shifted(part, negated(origin)), RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_NOCHILDREN);
 }
 
 void paint_desktop(const Region& screen) {
@@ -95,8 +93,7 @@ Window* first_wanting_paint(Window& window) {
 }  // namespace
 
 Region whole_window_area(const Window& window) {
-  RECT rect = window.rect;
-  return Region(offset_rect(rect, POINT{-window.client.left, -window.client.top}));
+  return Region(offset_rect(window.rect, negated(POINT{window.client.left, window.client.top})));
 }
 
 bool includes_children(const Window& window, UINT flags) {

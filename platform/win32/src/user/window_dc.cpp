@@ -35,8 +35,8 @@ Geometry geometry_of(const Window& window, const DcRequest& request) {
   } else {
     g.clip = visible_region(window, request.area, request.clip_children, request.clip_siblings);
   }
-  if (request.intersect) g.clip.intersect(Region(*request.intersect).offset(g.origin.x, g.origin.y));
-  if (request.exclude) g.clip.subtract(Region(*request.exclude).offset(g.origin.x, g.origin.y));
+  if (request.intersect) g.clip.intersect(shifted(*request.intersect, g.origin));
+  if (request.exclude) g.clip.subtract(shifted(*request.exclude, g.origin));
   if (!request.ignore_lock && is_locked(window) && !g.clip.empty()) {
     note_held_back(g.clip);
     g.clip.clear();
@@ -129,8 +129,7 @@ HDC WINAPI GetDCEx(HWND hWnd, HRGN hrgnClip, DWORD flags) {
     // so that it moves along with the window.
     if (std::optional<Region> clip = region_of(hrgnClip)) {
       const POINT origin = request.area == Area::client ? client_origin_on_screen(*window) : window_origin(*window);
-      clip->offset(-origin.x, -origin.y);
-      (flags & DCX_INTERSECTRGN ? request.intersect : request.exclude) = std::move(*clip);
+      (flags & DCX_INTERSECTRGN ? request.intersect : request.exclude) = shifted(std::move(*clip), negated(origin));
       request.owned_region = hrgnClip;
     }
   }
