@@ -62,6 +62,13 @@ TEST_F(MessageBoxTest, OkButtonClosesItAndTheOwnerIsDisabledMeanwhile) {
   EXPECT_EQ(enables[1].id_or_code, TRUE);
 }
 
+TEST_F(MessageBoxTest, ACaptureHeldFromBeforeDoesNotKeepTheClicks) {
+  SetCapture(create("STATIC", "", SS_LEFT, RECT{0, 0, 10, 10}));
+  while_shown([&](HWND box) { click(centre(child_with_id(box, IDOK))); });
+  EXPECT_EQ(MessageBoxA(parent_, "Text", "Caption", MB_OK), IDOK);
+  EXPECT_EQ(GetCapture(), nullptr);
+}
+
 TEST_F(MessageBoxTest, CentredOnItsOwnerAndSizedToItsText) {
   RECT short_box{}, long_box{};
   while_shown([&](HWND box) {

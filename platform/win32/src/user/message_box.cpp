@@ -203,6 +203,8 @@ int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType) {
   Box box;
   box.choices = choices_for(uType);
   box.icon = uType & MB_ICONMASK;
+  // The box needs the mouse: a capture held from before would take its clicks.
+  if (GetCapture()) ReleaseCapture();
   bool owner_was_enabled = owner && IsWindowEnabled(owner);
   if (owner_was_enabled) EnableWindow(owner, FALSE);
   HWND hwnd = create_box(owner, lpText ? lpText : "", lpCaption ? lpCaption : "Error", uType, &box);
