@@ -104,6 +104,26 @@ TEST_F(ListBoxTest, ArrowKeysMoveTheSelection) {
   EXPECT_EQ(SendMessageA(lb, LB_GETTOPINDEX, 0, 0), 20 - rows) << "the selection scrolls into view";
 }
 
+TEST_F(ListBoxTest, KeysReportTheChangeAndTypingJumpsToAnItem) {
+  HWND lb = list(LBS_NOTIFY);
+  add(lb, "apple");
+  add(lb, "banana");
+  add(lb, "blueberry");
+  add(lb, "cherry");
+  SetFocus(lb);
+  key(VK_DOWN);
+  key(VK_DOWN);
+  EXPECT_EQ(commands(LBN_SELCHANGE, lb), 2);
+  type("c");
+  EXPECT_EQ(SendMessageA(lb, LB_GETCURSEL, 0, 0), 3);
+  type("b");
+  EXPECT_EQ(SendMessageA(lb, LB_GETCURSEL, 0, 0), 1) << "the search goes round from the selection";
+  type("b");
+  EXPECT_EQ(SendMessageA(lb, LB_GETCURSEL, 0, 0), 2);
+  EXPECT_EQ(SendMessageA(lb, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("CHERRY")), 3);
+  EXPECT_EQ(SendMessageA(lb, LB_FINDSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("x")), LB_ERR);
+}
+
 TEST_F(ListBoxTest, HeightShrinksToWholeItemsUnlessNoIntegralHeight) {
   HWND integral = list(0, 100);
   EXPECT_EQ(client_height(integral) % item_height(integral), 0);
