@@ -27,6 +27,17 @@ bool less_ignoring_case(const std::string& a, const std::string& b) {
   });
 }
 
+// The name as the A functions take it; a name the code page cannot hold
+// comes out in UTF-8 rather than failing.
+std::string narrow(const fs::path& path) {
+  try {
+    return path.string();
+  } catch (const std::exception&) {
+    const std::u8string utf8 = path.u8string();
+    return std::string(utf8.begin(), utf8.end());
+  }
+}
+
 fs::path starting_directory() {
   std::error_code error;
   fs::path path = fs::current_path(error);
@@ -41,6 +52,8 @@ void DirListBox::create(const Creation& creation) {
   create_window(creation, WS_EX_CLIENTEDGE, window_class, WS_VSCROLL | WS_TABSTOP);
   fill();
 }
+
+std::string DirListBox::path() const { return narrow(path_); }
 
 void DirListBox::set_path(const std::string& path) {
   std::error_code error;
@@ -62,7 +75,7 @@ void DirListBox::fill() {
   for (const fs::path& part : path_) {
     walked /= part;
     if (part == path_.root_name()) continue;  // "C:" joins the "\" that follows it
-    std::string label = part == path_.root_directory() ? walked.string() : part.string();
+    std::string label = narrow(part == path_.root_directory() ? walked : part);
     if (label.empty()) continue;
     entries_.push_back(Entry{walked, label, depth++, true});
   }
@@ -71,7 +84,7 @@ void DirListBox::fill() {
   for (fs::directory_iterator it(path_, fs::directory_options::skip_permission_denied, error), end; !error && it != end;
        it.increment(error)) {
     std::error_code kind_error;
-    if (it->is_directory(kind_error)) inside.push_back(Entry{it->path(), it->path().filename().string(), depth, false});
+    if (it->is_directory(kind_error)) inside.push_back(Entry{it->path(), narrow(it->path().filename()), depth, false});
   }
   std::sort(inside.begin(), inside.end(),
             [](const Entry& a, const Entry& b) { return less_ignoring_case(a.label, b.label); });
@@ -85,7 +98,7 @@ void DirListBox::fill() {
 
 std::string DirListBox::list(int position) const {
   if (position < 0 || position >= list_count()) return {};
-  return entries_[static_cast<size_t>(position)].path.string();
+  return narrow(entries_[static_cast<size_t>(position)].path);
 }
 
 void DirListBox::set_list_index(int position) { select(position, true); }

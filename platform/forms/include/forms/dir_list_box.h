@@ -20,7 +20,7 @@ class DirListBox : public Control {
   ObjectType type() const override { return ObjectType::dir_list_box; }
 
   // The directory whose contents are listed; starts as the current directory.
-  std::string path() const { return path_.string(); }
+  std::string path() const;
   // Throws PropertyError when path is not a readable directory.
   void set_path(const std::string& path);
   int list_count() const { return static_cast<int>(entries_.size()); }
