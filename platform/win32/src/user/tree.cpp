@@ -121,7 +121,8 @@ BOOL WINAPI IsChild(HWND parent_handle, HWND hwnd) {
 }
 
 BOOL WINAPI EnumChildWindows(HWND parent_handle, WNDENUMPROC proc, LPARAM lparam) {
-  Window* parent = parent_handle ? window_or_error(parent_handle) : desktop_window();
+  if (!parent_handle) return EnumWindows(proc, lparam);
+  Window* parent = window_or_error(parent_handle);
   if (!parent) return FALSE;
   std::vector<HWND> list;
   collect_descendants(*parent, list);

@@ -32,6 +32,13 @@ BOOL WINAPI IsZoomed(HWND hwnd) {
 
 BOOL WINAPI IsWindowUnicode(HWND) { return FALSE; }
 
+// Every window belongs to the one thread of the one process.
+DWORD WINAPI GetWindowThreadProcessId(HWND hwnd, LPDWORD process) {
+  if (!window_or_error(hwnd)) return 0;
+  if (process) *process = GetCurrentProcessId();
+  return GetCurrentThreadId();
+}
+
 // Disabling cancels what the window is in the middle of and takes the focus
 // away from it and its children; WM_ENABLE follows either way.
 BOOL WINAPI EnableWindow(HWND hwnd, BOOL enable) {
