@@ -63,6 +63,8 @@ bool Container::handle_container_message(HWND window, UINT message, WPARAM wpara
     case WM_PAINT: {
       PAINTSTRUCT paint;
       HDC dc = BeginPaint(window, &paint);
+      // Set when the background was not erased on the way (WM_ERASEBKGND answered 0).
+      if (paint.fErase) FillRect(dc, &paint.rcPaint, background_brush());
       paint_content(dc);
       for (const Control* control : windowless_) {
         if (control->visible()) control->paint_windowless(dc);
