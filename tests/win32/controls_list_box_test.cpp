@@ -170,6 +170,18 @@ TEST_F(ListBoxTest, ScrollBarArrowsPageAreaAndThumbScrollTheList) {
   EXPECT_EQ(SendMessageA(lb, LB_GETCURSEL, 0, 0), LB_ERR) << "scrolling selects nothing";
 }
 
+TEST_F(ListBoxTest, DraggingPastTheBottomMovesOnOneItemAtATime) {
+  HWND lb = list(WS_VSCROLL);
+  fill(lb, 30);
+  int rows = client_height(lb) / item_height(lb);
+  press(item_point(lb, 0));
+  move(screen(lb, 20, client_height(lb) + 200));
+  EXPECT_EQ(SendMessageA(lb, LB_GETCURSEL, 0, 0), rows);
+  EXPECT_EQ(SendMessageA(lb, LB_GETTOPINDEX, 0, 0), 1);
+  release(screen(lb, 20, client_height(lb) + 200));
+  EXPECT_EQ(GetCapture(), nullptr);
+}
+
 TEST_F(ListBoxTest, TopIndexAndSelectionScrollIntoView) {
   HWND lb = list(WS_VSCROLL);
   fill(lb, 30);

@@ -38,7 +38,7 @@ LRESULT Control::handle_default(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_GETFONT:
       return reinterpret_cast<LRESULT>(font);
     case WM_ENABLE:
-      invalidate();
+      RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME);  // the frame holds the scroll bars
       return 0;
     case WM_SETTEXT: {
       LRESULT result = DefWindowProcA(hwnd, message, wparam, lparam);

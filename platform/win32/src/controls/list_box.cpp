@@ -164,7 +164,8 @@ LRESULT ListBox::handle(UINT message, WPARAM wparam, LPARAM lparam) {
     }
     case WM_MOUSEMOVE:
       if (!tracking_mouse || items.empty()) return 0;
-      select_by_user(std::clamp(item_at(point_from_lparam(lparam)), 0, count() - 1));
+      // Dragged past an edge, the list moves on one item at a time.
+      select_by_user(std::clamp(std::clamp(item_at(point_from_lparam(lparam)), top - 1, top + full_rows()), 0, count() - 1));
       return 0;
     case WM_LBUTTONUP:
       tracking_mouse = false;
