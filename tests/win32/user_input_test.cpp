@@ -335,3 +335,40 @@ TEST_F(InputRoutingTest, OwnedWindowsStayAboveTheirOwner) {
 
 }  // namespace
 }  // namespace testing_support
+
+namespace testing_support {
+namespace {
+
+TEST_F(InputRoutingTest, PressOnADisabledOwnerBringsItsDialogForward) {
+  HWND dialog = make_window(kPlain, WS_POPUP | WS_VISIBLE, 600, 100, 100, 100, form);
+  HWND other = top(600, 300, 100, 100);
+  EnableWindow(form, FALSE);
+  EXPECT_EQ(GetActiveWindow(), other);
+  EXPECT_EQ(WindowFromPoint(POINT{150, 150}), nullptr);  // disabled windows are skipped
+  log().clear();
+  click(150, 150);
+  pump();
+  std::vector<Logged> cursor = log().of(WM_SETCURSOR);
+  ASSERT_FALSE(cursor.empty());
+  EXPECT_EQ(static_cast<SHORT>(LOWORD(cursor[0].lparam)), HTERROR);
+  EXPECT_TRUE(receivers(WM_LBUTTONDOWN).empty());
+  EXPECT_EQ(GetActiveWindow(), dialog);
+}
+
+TEST_F(InputTest, QueueStatusTellsWhatWaits) {
+  HWND w = top(0, 0, 100, 100);
+  pump();
+  GetQueueStatus(QS_ALLINPUT);
+  EXPECT_FALSE(GetInputState());
+  PostMessageA(w, WM_USER, 0, 0);
+  click(10, 10);
+  DWORD status = GetQueueStatus(QS_ALLINPUT);
+  EXPECT_EQ(HIWORD(status) & (QS_POSTMESSAGE | QS_MOUSEBUTTON), static_cast<DWORD>(QS_POSTMESSAGE | QS_MOUSEBUTTON));
+  EXPECT_TRUE(GetInputState());
+  EXPECT_EQ(LOWORD(GetQueueStatus(QS_ALLINPUT)), 0);
+  pump();
+  EXPECT_EQ(HIWORD(GetQueueStatus(QS_INPUT | QS_POSTMESSAGE)), 0);
+}
+
+}  // namespace
+}  // namespace testing_support

@@ -53,9 +53,14 @@ LRESULT set_cursor(Window& w, WPARAM wparam, LPARAM lparam) {
   }
   SHORT hit = static_cast<SHORT>(LOWORD(lparam));
   WORD mouse = HIWORD(lparam);
+  // A press on a disabled window beeps and brings forward the enabled popup
+  // it owns, such as the modal dialog that disabled it.
   if (hit == HTERROR) {
-    if (mouse == WM_LBUTTONDOWN || mouse == WM_RBUTTONDOWN || mouse == WM_MBUTTONDOWN || mouse == WM_XBUTTONDOWN)
+    if (mouse == WM_LBUTTONDOWN || mouse == WM_RBUTTONDOWN || mouse == WM_MBUTTONDOWN || mouse == WM_XBUTTONDOWN) {
       MessageBeep(0);
+      HWND popup = GetWindow(w.handle, GW_ENABLEDPOPUP);
+      if (popup && popup != w.handle) SetActiveWindow(popup);
+    }
     SetCursor(LoadCursorA(nullptr, IDC_ARROW));
     return TRUE;
   }

@@ -109,6 +109,21 @@ LRESULT WINAPI DispatchMessageA(const MSG* msg) {
   return send(w, msg->message, msg->wParam, msg->lParam);
 }
 
+// The high word: what waits now; the low word: what came since the last call.
+DWORD WINAPI GetQueueStatus(UINT flags) {
+  ensure_booted();
+  static DWORD seen = 0;
+  DWORD now = queue::waiting_kinds() & flags;
+  DWORD added = now & ~seen;
+  seen = now;
+  return MAKELONG(added, now);
+}
+
+BOOL WINAPI GetInputState(void) {
+  ensure_booted();
+  return (queue::waiting_kinds() & (QS_KEY | QS_MOUSEBUTTON)) != 0;
+}
+
 LONG WINAPI GetMessageTime(void) { return static_cast<LONG>(queue::last_message().time); }
 
 DWORD WINAPI GetMessagePos(void) {

@@ -116,6 +116,19 @@ bool anything_waiting() {
          time_to_next_timer() == 0;
 }
 
+DWORD waiting_kinds() {
+  DWORD kinds = 0;
+  if (!q().posted.empty() || q().quit) kinds |= QS_POSTMESSAGE | QS_ALLPOSTMESSAGE;
+  for (const RawInput& in : q().input) {
+    if (in.message == WM_KEYDOWN || in.message == WM_KEYUP) kinds |= QS_KEY;
+    else if (in.message == WM_MOUSEMOVE) kinds |= QS_MOUSEMOVE;
+    else kinds |= QS_MOUSEBUTTON;
+  }
+  if (paint::next_window_to_paint()) kinds |= QS_PAINT;
+  if (time_to_next_timer() == 0) kinds |= QS_TIMER;
+  return kinds;
+}
+
 long long time_to_next_timer() {
   long long timer = timers::time_to_next(), hover = mouse_tracking::time_to_hover();
   if (timer < 0) return hover;

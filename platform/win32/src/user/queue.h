@@ -32,6 +32,8 @@ RawInput* last_input();
 bool take(MSG* msg, HWND filter, UINT first, UINT last, bool remove);
 // Whether anything at all waits, timers that are due included.
 bool anything_waiting();
+// The QS_ kinds of message waiting now.
+DWORD waiting_kinds();
 // Milliseconds until the next timer (or mouse hover) is due; -1 without any.
 long long time_to_next_timer();
 
