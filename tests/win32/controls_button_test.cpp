@@ -1,5 +1,7 @@
 #include "controls_fixture.h"
 
+#include "win32_host.h"
+
 namespace controls_test {
 namespace {
 
@@ -95,6 +97,18 @@ TEST_F(ButtonTest, AutoCheckBoxTogglesOnEachClick) {
   SendMessageA(box, BM_SETCHECK, BST_CHECKED, 0);
   EXPECT_EQ(SendMessageA(box, BM_GETCHECK, 0, 0), BST_CHECKED);
   EXPECT_EQ(commands(BN_CLICKED, box), 2) << "BM_SETCHECK does not notify";
+}
+
+TEST_F(ButtonTest, PushLikeCheckBoxStaysInWhileChecked) {
+  HWND box = create("BUTTON", "Toggle", BS_AUTOCHECKBOX | BS_PUSHLIKE, RECT{20, 20, 120, 50}, 9);
+  POINT top_left = screen(box, 0, 0);
+  EXPECT_NE(pixel(top_left), GetSysColor(COLOR_BTNSHADOW));
+  click(centre(box));
+  EXPECT_EQ(SendMessageA(box, BM_GETCHECK, 0, 0), BST_CHECKED);
+  EXPECT_EQ(pixel(top_left), GetSysColor(COLOR_BTNSHADOW));
+  Win32HostAdvanceClock(1000);
+  click(centre(box));
+  EXPECT_NE(pixel(top_left), GetSysColor(COLOR_BTNSHADOW));
 }
 
 TEST_F(ButtonTest, AutoRadioButtonUnchecksTheOthersOfItsGroup) {

@@ -39,14 +39,17 @@ void Button::paint(HDC hdc) {
   GetClientRect(hwnd, &client);
   if (type() == BS_GROUPBOX) {
     paint_group_box(hdc, client);
-  } else if (is_check_box() || is_radio()) {
+  } else if ((is_check_box() || is_radio()) && !has_style(hwnd, BS_PUSHLIKE)) {
     paint_check_or_radio(hdc, client);
   } else {
     paint_push(hdc, client);
   }
 }
 
+// A BS_PUSHLIKE check box or radio button looks like a push button that
+// stays in while checked.
 void Button::paint_push(HDC hdc, const RECT& client) {
+  bool sunken = pushed || check != BST_UNCHECKED;
   parent_colors(hwnd, hdc, WM_CTLCOLORBTN);
   RECT face = client;
   FillRect(hdc, &face, GetSysColorBrush(COLOR_BTNFACE));
@@ -54,9 +57,9 @@ void Button::paint_push(HDC hdc, const RECT& client) {
     FrameRect(hdc, &face, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
     InflateRect(&face, -1, -1);
   }
-  DrawEdge(hdc, &face, pushed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
+  DrawEdge(hdc, &face, sunken ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
   RECT text = face;
-  if (pushed) OffsetRect(&text, 1, 1);
+  if (sunken) OffsetRect(&text, 1, 1);
   draw_text(hdc, font, text_color(hwnd, hdc), window_text(hwnd), &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
   if (focused) {
     RECT focus = face;
