@@ -203,6 +203,17 @@ TEST_F(SetWindowPosTest, ChangingCanAdjustTheRequest) {
   EXPECT_EQ(r.bottom, 60);
 }
 
+TEST_F(TreeTest, HidingTheActiveWindowDeactivatesItAfterItHearsItHid) {
+  HWND w = top(0, 0, 100, 100);
+  log().clear();
+  ShowWindow(w, SW_HIDE);
+  EXPECT_TRUE(log().matches({{WM_SHOWWINDOW, kSent | kWparam, FALSE}, {WM_WINDOWPOSCHANGING}, {WM_WINDOWPOSCHANGED},
+                             {WM_NCACTIVATE, kSent | kWparam, FALSE}, {WM_ACTIVATE, kSent | kWparam, WA_INACTIVE},
+                             {WM_ACTIVATEAPP, kSent | kWparam, FALSE}, {WM_KILLFOCUS}}));
+  EXPECT_EQ(GetActiveWindow(), nullptr);
+  EXPECT_EQ(GetFocus(), nullptr);
+}
+
 TEST_F(TreeTest, TopLevelWindowsStackAndActivate) {
   HWND a = top(0, 0, 100, 100), b = top(50, 50, 100, 100);
   EXPECT_EQ(GetActiveWindow(), b);

@@ -104,10 +104,9 @@ BOOL WINAPI DestroyWindow(HWND hwnd) {
   Pin pin(w);
   if ((w->style & WS_CHILD) && !(w->ex_style & WS_EX_NOPARENTNOTIFY)) notify_parents_of_child(*w, WM_DESTROY);
   if (!pin.alive() || w->destroying) return TRUE;
-  bool was_active = activation::active() == w;
   hide_for_destruction(*w);
   if (!pin.alive() || w->destroying) return TRUE;
-  if (was_active || activation::active() == w) activation::activate_other(*w);
+  if (activation::active() == w) activation::activate_other(*w);
   if (is_top_level(*w)) destroy_owned_windows(*w);
   if (!pin.alive() || w->destroying) return TRUE;
   release_focus_and_capture_within(*w);

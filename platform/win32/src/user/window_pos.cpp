@@ -4,6 +4,8 @@
 // nothing changed, and DefWindowProcA turns it into WM_MOVE and WM_SIZE.
 #include "user/window_pos.h"
 
+#include <algorithm>
+
 #include "common/last_error.h"
 #include "user/activation.h"
 #include "user/paint_hooks.h"
@@ -56,6 +58,17 @@ WPARAM size_kind(const Window& w) {
   return SIZE_RESTORED;
 }
 
+// Places and sizes are kept well inside 32 bits, so that edges (x + cx) and
+// the rectangles derived from them never overflow, whatever a caller asks.
+constexpr int kCoordinateLimit = 1 << 27;
+
+void clamp_geometry(WINDOWPOS& pos) {
+  pos.x = std::clamp(pos.x, -kCoordinateLimit, kCoordinateLimit);
+  pos.y = std::clamp(pos.y, -kCoordinateLimit, kCoordinateLimit);
+  pos.cx = std::clamp(pos.cx, 0, kCoordinateLimit);
+  pos.cy = std::clamp(pos.cy, 0, kCoordinateLimit);
+}
+
 void send_size_and_move(Window& w) {
   Pin pin(&w);
   w.size_unsent = false;
@@ -66,7 +79,8 @@ void send_size_and_move(Window& w) {
 bool set_window_pos(Window& w, HWND insert_after, int x, int y, int cx, int cy, UINT flags) {
   Pin pin(&w);
   flags &= kPublicFlags;
-  WINDOWPOS pos{w.handle, settle_insert_after(w, insert_after), x, y, cx < 0 ? 0 : cx, cy < 0 ? 0 : cy, flags};
+  WINDOWPOS pos{w.handle, settle_insert_after(w, insert_after), x, y, cx, cy, flags};
+  clamp_geometry(pos);
   if (flags & SWP_NOMOVE) pos.x = w.rect.left, pos.y = w.rect.top;
   if (flags & SWP_NOSIZE) pos.cx = width(w.rect), pos.cy = height(w.rect);
   if (!(flags & SWP_NOZORDER) && pos.hwndInsertAfter != HWND_TOP && pos.hwndInsertAfter != HWND_BOTTOM &&
@@ -78,6 +92,7 @@ bool set_window_pos(Window& w, HWND insert_after, int x, int y, int cx, int cy, 
   if (!(pos.flags & SWP_NOSENDCHANGING)) {
     send(&w, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&pos));
     if (!pin.alive()) return false;
+    clamp_geometry(pos);
     pos.flags = settle_flags(w, pos) & kPublicFlags;
   }
   const RECT old_rect = w.rect, old_client = w.client;
@@ -104,8 +119,6 @@ bool set_window_pos(Window& w, HWND insert_after, int x, int y, int cx, int cy, 
   if (new_client.left == old_client.left && new_client.top == old_client.top) pos.flags |= kSwpNoClientMove;
   if (width(new_client) == width(old_client) && height(new_client) == height(old_client))
     pos.flags |= kSwpNoClientSize;
-  if (pos.flags & SWP_HIDEWINDOW) after_hiding(w);
-  if (!pin.alive()) return true;
   // A top-level window is activated before it hears that it moved or showed.
   bool activate = !(pos.flags & (SWP_NOACTIVATE | SWP_HIDEWINDOW));
   if (activate && is_top_level(w) && (w.style & WS_VISIBLE) && w.parent != message_root() &&
@@ -116,6 +129,8 @@ bool set_window_pos(Window& w, HWND insert_after, int x, int y, int cx, int cy, 
   bool changed = (pos.flags & kNothingChanged) != kNothingChanged ||
                  (pos.flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW | SWP_FRAMECHANGED));
   if (changed) send(&w, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
+  if (!pin.alive()) return true;
+  if (pos.flags & SWP_HIDEWINDOW) after_hiding(w);
   if (!pin.alive()) return true;
   if (activate && (w.style & WS_CHILD) && (!(pos.flags & SWP_NOMOVE) || !(pos.flags & SWP_NOSIZE)))
     send(&w, WM_CHILDACTIVATE, 0, 0);
