@@ -112,6 +112,23 @@ TEST_F(EditTest, AClickFocusesAndPlacesTheCaretAndADragSelects) {
   EXPECT_EQ(selection(e), range(0, 14));
 }
 
+TEST_F(EditTest, DraggingBelowAMultiLineControlScrollsLineByLine) {
+  std::string text;
+  for (int i = 0; i < 20; ++i) text += "line\r\n";
+  HWND e = edit(text.c_str(), ES_MULTILINE, RECT{20, 20, 220, 80});
+  press(screen(e, 0, 5));
+  move(screen(e, 0, 300));
+  LRESULT first = SendMessageA(e, EM_GETFIRSTVISIBLELINE, 0, 0);
+  EXPECT_EQ(first, 1);
+  Win32HostAdvanceClock(50);
+  pump();
+  EXPECT_EQ(SendMessageA(e, EM_GETFIRSTVISIBLELINE, 0, 0), first + 1);
+  release(screen(e, 0, 300));
+  auto [start, end] = selection(e);
+  EXPECT_EQ(start, 0u);
+  EXPECT_GT(end, 10u);
+}
+
 TEST_F(EditTest, DoubleClickSelectsAWord) {
   HWND e = edit("some text here");
   click(screen(e, 1, 10));

@@ -1,5 +1,7 @@
 #include "controls_fixture.h"
 
+#include "win32_host.h"
+
 namespace controls_test {
 namespace {
 
@@ -178,7 +180,14 @@ TEST_F(ListBoxTest, DraggingPastTheBottomMovesOnOneItemAtATime) {
   move(screen(lb, 20, client_height(lb) + 200));
   EXPECT_EQ(SendMessageA(lb, LB_GETCURSEL, 0, 0), rows);
   EXPECT_EQ(SendMessageA(lb, LB_GETTOPINDEX, 0, 0), 1);
+  Win32HostAdvanceClock(50);  // held still below the list, it keeps moving
+  pump();
+  EXPECT_EQ(SendMessageA(lb, LB_GETCURSEL, 0, 0), rows + 1);
+  EXPECT_EQ(SendMessageA(lb, LB_GETTOPINDEX, 0, 0), 2);
   release(screen(lb, 20, client_height(lb) + 200));
+  Win32HostAdvanceClock(50);
+  pump();
+  EXPECT_EQ(SendMessageA(lb, LB_GETCURSEL, 0, 0), rows + 1) << "and stops with the release";
   EXPECT_EQ(GetCapture(), nullptr);
 }
 

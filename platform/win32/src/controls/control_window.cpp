@@ -87,6 +87,23 @@ bool has_style(HWND hwnd, DWORD style_bits) {
 
 namespace w32::controls {
 
+void keep_dragging(HWND hwnd, POINT point) {
+  RECT client;
+  GetClientRect(hwnd, &client);
+  if (PtInRect(&client, point)) {
+    KillTimer(hwnd, kDragTimer);
+  } else {
+    SetTimer(hwnd, kDragTimer, kDragInterval, nullptr);
+  }
+}
+
+POINT cursor_in_client(HWND hwnd) {
+  POINT point{0, 0};
+  GetCursorPos(&point);
+  ScreenToClient(hwnd, &point);
+  return point;
+}
+
 std::string window_text(HWND hwnd) {
   int length = GetWindowTextLengthA(hwnd);
   std::string text(static_cast<size_t>(length > 0 ? length : 0) + 1, '\0');

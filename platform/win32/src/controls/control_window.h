@@ -64,6 +64,14 @@ POINT point_from_lparam(LPARAM lparam);
 
 bool has_style(HWND hwnd, DWORD style_bits);
 
+// While a drag with the mouse selects past a control's edge, a timer keeps it
+// going with the mouse held still: set while `point` (client pixels) is
+// outside the client area, killed inside.
+constexpr UINT_PTR kDragTimer = 2;
+constexpr UINT kDragInterval = 50;
+void keep_dragging(HWND hwnd, POINT point);
+POINT cursor_in_client(HWND hwnd);
+
 std::string window_text(HWND hwnd);
 
 // Draws text with the control's font and colours, restoring the DC after.

@@ -61,6 +61,21 @@ size_t Edit::pos_from_point(POINT point) const {
   return layout.pos_at(static_cast<size_t>(line), point.x - line_left(static_cast<size_t>(line)));
 }
 
+void Edit::drag_to(POINT point) {
+  RECT r = format_rect();
+  POINT step = point;
+  step.y = std::clamp<LONG>(point.y, r.top - line_height, r.top + visible_lines() * line_height);
+  buffer.move_caret(pos_from_point(step), true);
+  scroll_to_caret();
+  invalidate();
+  keep_dragging(hwnd, point);
+}
+
+void Edit::end_drag() {
+  selecting = false;
+  KillTimer(hwnd, kDragTimer);
+}
+
 void Edit::measure_font() {
   HDC dc = GetDC(hwnd);
   HGDIOBJ old = SelectObject(dc, control_font(font));
@@ -236,17 +251,18 @@ LRESULT Edit::handle(UINT message, WPARAM wparam, LPARAM lparam) {
       invalidate();
       return 0;
     case WM_MOUSEMOVE:
-      if (!selecting) return 0;
-      buffer.move_caret(pos_from_point(point_from_lparam(lparam)), true);
-      scroll_to_caret();
-      invalidate();
+      if (selecting) drag_to(point_from_lparam(lparam));
+      return 0;
+    case WM_TIMER:
+      if (wparam != kDragTimer) break;
+      if (selecting) drag_to(cursor_in_client(hwnd));
       return 0;
     case WM_LBUTTONUP:
-      selecting = false;
+      end_drag();
       if (GetCapture() == hwnd) ReleaseCapture();
       return 0;
     case WM_CAPTURECHANGED:
-      selecting = false;
+      end_drag();
       return 0;
     case WM_VSCROLL:
       if (multiline()) vscroll(LOWORD(wparam), HIWORD(wparam));

@@ -27,6 +27,9 @@ struct Edit : Control {
   int line_left(size_t line) const;  // client x of the line's start, alignment and scrolling applied
   POINT client_pos(size_t pos) const;
   size_t pos_from_point(POINT point) const;
+  // The mouse drags the selection to `point`; past an edge the view moves on a line at a time.
+  void drag_to(POINT point);
+  void end_drag();
 
   // Keeping everything consistent after a change.
   void measure_font();

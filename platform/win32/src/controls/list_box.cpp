@@ -105,6 +105,17 @@ void ListBox::select_by_user(int index) {
   if (changed && notifies()) notify_parent(hwnd, LBN_SELCHANGE);
 }
 
+void ListBox::drag_to(POINT point) {
+  if (items.empty()) return;
+  select_by_user(std::clamp(std::clamp(item_at(point), top - 1, top + full_rows()), 0, count() - 1));
+  keep_dragging(hwnd, point);
+}
+
+void ListBox::end_drag() {
+  tracking_mouse = false;
+  KillTimer(hwnd, kDragTimer);
+}
+
 bool ListBox::key_down(WPARAM vk) {
   if (items.empty()) return false;
   int from = selection >= 0 ? selection : caret;
@@ -163,16 +174,18 @@ LRESULT ListBox::handle(UINT message, WPARAM wparam, LPARAM lparam) {
       return 0;
     }
     case WM_MOUSEMOVE:
-      if (!tracking_mouse || items.empty()) return 0;
-      // Dragged past an edge, the list moves on one item at a time.
-      select_by_user(std::clamp(std::clamp(item_at(point_from_lparam(lparam)), top - 1, top + full_rows()), 0, count() - 1));
+      if (tracking_mouse) drag_to(point_from_lparam(lparam));
+      return 0;
+    case WM_TIMER:
+      if (wparam != kDragTimer) break;
+      if (tracking_mouse) drag_to(cursor_in_client(hwnd));
       return 0;
     case WM_LBUTTONUP:
-      tracking_mouse = false;
+      end_drag();
       if (GetCapture() == hwnd) ReleaseCapture();
       return 0;
     case WM_CAPTURECHANGED:
-      tracking_mouse = false;
+      end_drag();
       return 0;
     case WM_VSCROLL:
       set_top(scrolled_position(LOWORD(wparam), HIWORD(wparam), top, 1, std::max(1, full_rows() - 1),

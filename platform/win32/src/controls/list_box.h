@@ -36,6 +36,9 @@ struct ListBox : Control {
   void scroll_into_view(int index);
   // Selects by the user's hand: LBN_SELCHANGE when the selection changes.
   void select_by_user(int index);
+  // The mouse drags the selection to `point`; past an edge the list moves on one item at a time.
+  void drag_to(POINT point);
+  void end_drag();
   void set_selection(int index);
 
   int insert(int index, const char* text);
