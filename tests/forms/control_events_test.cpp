@@ -184,6 +184,39 @@ TEST_F(ControlEvents, PictureBoxClickIsAPressAndReleaseInsideIt) {
   EXPECT_EQ(log, (std::vector<std::string>{"down 150,300", "up"}));
 }
 
+TEST_F(ControlEvents, LabelsTakeTheMouseOverThemFromTheirContainer) {
+  forms::PictureBox* picture = nullptr;
+  forms::Label* label = nullptr;
+  make_form([&](TestForm& f) {
+    picture = &f.add<forms::PictureBox>("Picture", f, {.left = 300, .top = 300, .width = 3000, .height = 3000});
+    label =
+        &f.add<forms::Label>("Label", *picture, {.caption = "L", .left = 300, .top = 300, .width = 900, .height = 600});
+  });
+  form_->show();
+  pump();
+  std::vector<std::string> log;
+  label->on_mouse_down = [&log](const forms::MouseEvent& e) {
+    log.push_back("label down " + std::to_string(e.x) + "," + std::to_string(e.y));
+  };
+  label->on_click = [&log] { log.push_back("label click"); };
+  picture->on_click = [&log] { log.push_back("picture click"); };
+  click(screen_point(picture->hwnd(), 21, 22));  // one pixel inside the label
+  EXPECT_EQ(log, (std::vector<std::string>{"label down 15,30", "label click"}));
+  log.clear();
+  click(screen_point(picture->hwnd(), 100, 100));
+  EXPECT_EQ(log, std::vector<std::string>{"picture click"});
+  log.clear();
+  // Pressed on the label, released beside it: neither clicks.
+  mouse_down(screen_point(picture->hwnd(), 25, 25));
+  mouse_up(screen_point(picture->hwnd(), 100, 100));
+  EXPECT_EQ(log, std::vector<std::string>{"label down 75,75"});
+  log.clear();
+  Win32HostAdvanceClock(1000);  // no double-click with the press before
+  label->set_enabled(false);
+  click(screen_point(picture->hwnd(), 25, 25));
+  EXPECT_EQ(log, std::vector<std::string>{"picture click"});
+}
+
 TEST_F(ControlEvents, FormMouseEventsStillComeAfterAnOutsideProcedureSubclassedIt) {
   make_form();
   form_->show();

@@ -47,6 +47,20 @@ void Container::invalidate() {
   if (HWND window = container_window()) InvalidateRect(window, nullptr, TRUE);
 }
 
+Control* Container::windowless_at(LPARAM lparam, const ClickTracker& tracker, RECT& bounds) const {
+  for (Control* control : windowless_) {
+    if (control != tracker.pressed) continue;
+    bounds = control->bounds_pixels();
+    return control;
+  }
+  const POINT point{static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam))};
+  for (auto it = windowless_.rbegin(); it != windowless_.rend(); ++it) {
+    bounds = (*it)->bounds_pixels();
+    if ((*it)->visible() && (*it)->enabled() && PtInRect(&bounds, point)) return *it;
+  }
+  return nullptr;
+}
+
 void Container::add_windowless(Control& control) { windowless_.push_back(&control); }
 
 void Container::remove_windowless(Control& control) { std::erase(windowless_, &control); }

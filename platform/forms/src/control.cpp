@@ -70,8 +70,9 @@ LRESULT Control::handle_message(UINT message, WPARAM wparam, LPARAM lparam) {
   HWND window = hwnd_;
   const LRESULT result = call_previous(message, wparam, lparam);
   // The control's own handling (a button press capturing the mouse) comes first.
-  if (IsWindow(window) && hwnd_ == window) {
-    detail::raise_mouse_events(*this, window, message, wparam, lparam, clicks_by_mouse(), clicks_);
+  if (detail::is_mouse_message(message) && IsWindow(window) && hwnd_ == window) {
+    const detail::MouseTarget target = detail::mouse_target(*this, window, lparam, clicks_by_mouse(), clicks_);
+    detail::raise_mouse_events(target, window, message, wparam, lparam, clicks_);
   }
   return result;
 }

@@ -143,7 +143,10 @@ LRESULT Form::handle_message(UINT message, WPARAM wparam, LPARAM lparam) {
   if (handle_container_message(hwnd_, message, wparam, lparam, result)) return result;
   HWND window = hwnd_;
   result = DefWindowProcA(window, message, wparam, lparam);
-  if (hwnd_ == window) detail::raise_mouse_events(*this, window, message, wparam, lparam, true, clicks_);
+  if (detail::is_mouse_message(message) && hwnd_ == window) {
+    const detail::MouseTarget target = detail::mouse_target(*this, window, lparam, true, clicks_);
+    detail::raise_mouse_events(target, window, message, wparam, lparam, clicks_);
+  }
   return result;
 }
 

@@ -1,6 +1,7 @@
 #include "mouse_input.h"
 
 #include "event_scope.h"
+#include "forms/container.h"
 #include "forms/object.h"
 #include "forms/twips.h"
 
@@ -44,22 +45,28 @@ int message_button(UINT message) {
   }
 }
 
-bool inside_client(HWND window, LPARAM lparam) {
-  RECT client;
-  GetClientRect(window, &client);
-  const POINT point{static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam))};
-  return PtInRect(&client, point) != FALSE;
-}
-
 }  // namespace
 
-bool raise_mouse_events(Object& object, HWND window, UINT message, WPARAM wparam, LPARAM lparam, bool clicks,
+bool is_mouse_message(UINT message) { return message >= WM_MOUSEFIRST && message <= WM_MBUTTONDBLCLK; }
+
+MouseTarget mouse_target(Object& object, HWND window, LPARAM lparam, bool clicks, const ClickTracker& tracker) {
+  MouseTarget target{&object, RECT{}, clicks};
+  GetClientRect(window, &target.area);
+  RECT bounds;
+  if (const auto* container = dynamic_cast<const Container*>(&object)) {
+    if (Control* hit = container->windowless_at(lparam, tracker, bounds)) target = MouseTarget{hit, bounds, true};
+  }
+  return target;
+}
+
+void raise_mouse_events(const MouseTarget& target, HWND window, UINT message, WPARAM wparam, LPARAM lparam,
                         ClickTracker& tracker) {
-  if (message < WM_MOUSEFIRST || message > WM_MBUTTONDBLCLK) return false;
+  Object& object = *target.object;
+  const POINT point{static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam))};
   MouseEvent event;
   event.shift = shift_state(wparam);
-  event.x = pixels_to_twips_x(static_cast<short>(LOWORD(lparam)));
-  event.y = pixels_to_twips_y(static_cast<short>(HIWORD(lparam)));
+  event.x = pixels_to_twips_x(point.x - target.area.left);
+  event.y = pixels_to_twips_y(point.y - target.area.top);
   event.button = message == WM_MOUSEMOVE ? buttons_down(wparam) : message_button(message);
   switch (message) {
     case WM_MOUSEMOVE:
@@ -68,26 +75,25 @@ bool raise_mouse_events(Object& object, HWND window, UINT message, WPARAM wparam
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
-      if (message == WM_LBUTTONDOWN) tracker.pressed = true;
+      if (message == WM_LBUTTONDOWN) tracker.pressed = &object;
       raise(object.on_mouse_down, event);
       break;
     case WM_LBUTTONDBLCLK:
     case WM_RBUTTONDBLCLK:
     case WM_MBUTTONDBLCLK:
       // The release after a double-click is no second Click.
-      if (message == WM_LBUTTONDBLCLK) tracker.pressed = false;
+      if (message == WM_LBUTTONDBLCLK) tracker.pressed = nullptr;
       raise(object.on_mouse_down, event);
-      if (clicks && message == WM_LBUTTONDBLCLK) raise(object.on_dbl_click);
+      if (target.clicks && message == WM_LBUTTONDBLCLK) raise(object.on_dbl_click);
       break;
     default: {  // a release
-      const bool click = message == WM_LBUTTONUP && tracker.pressed && inside_client(window, lparam);
-      if (message == WM_LBUTTONUP) tracker.pressed = false;
+      const bool click = message == WM_LBUTTONUP && tracker.pressed == &object && PtInRect(&target.area, point);
+      if (message == WM_LBUTTONUP) tracker.pressed = nullptr;
       raise(object.on_mouse_up, event);
-      if (clicks && click && IsWindow(window)) raise(object.on_click);
+      if (target.clicks && click && IsWindow(window)) raise(object.on_click);
       break;
     }
   }
-  return true;
 }
 
 }  // namespace forms::detail

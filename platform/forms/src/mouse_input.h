@@ -8,11 +8,24 @@
 
 namespace forms::detail {
 
-// Raises the mouse events of object for message, a message of window. When
-// clicks is set, a left press and release inside the window raise Click and a
-// left double-click DblClick; other windows take those from notifications.
-// Returns false when message is not a mouse message.
-bool raise_mouse_events(Object& object, HWND window, UINT message, WPARAM wparam, LPARAM lparam, bool clicks,
+// Who a mouse message in a window is for: the window's own object, or a
+// windowless control its container draws.
+struct MouseTarget {
+  Object* object = nullptr;
+  RECT area{};          // in client pixels of the window; event positions are relative to it
+  bool clicks = false;  // Click and DblClick come from the mouse, not from notifications
+};
+
+bool is_mouse_message(UINT message);
+
+// The target of a mouse message in window for object, the window's own:
+// a windowless control under the point when object is a container.
+MouseTarget mouse_target(Object& object, HWND window, LPARAM lparam, bool clicks, const ClickTracker& tracker);
+
+// Raises the mouse events of target for message, a mouse message of window.
+// With target.clicks, a left press and release over the target raise Click
+// and a left double-click DblClick.
+void raise_mouse_events(const MouseTarget& target, HWND window, UINT message, WPARAM wparam, LPARAM lparam,
                         ClickTracker& tracker);
 
 }  // namespace forms::detail

@@ -15,6 +15,7 @@ namespace forms {
 
 class Control;
 class Object;
+struct ClickTracker;
 
 class Container {
  public:
@@ -39,6 +40,12 @@ class Container {
 
   // The container whose window this is, or nullptr.
   static Container* from_window(HWND window);
+
+  // The windowless control a mouse message at lparam is for, with its
+  // bounds in client pixels: the one the left button went down on, else the
+  // topmost visible and enabled one under the point; nullptr when the
+  // message is the container's own.
+  Control* windowless_at(LPARAM lparam, const ClickTracker& tracker, RECT& bounds) const;
 
  protected:
   Container();

@@ -18,10 +18,10 @@ namespace forms {
 class Container;
 class Form;
 
-// Whether the left button went down in a window, so that the next release
-// inside it is a click.
+// What the left button went down on in a window (the window's object or a
+// windowless control in it), so that the next release over it is a click.
 struct ClickTracker {
-  bool pressed = false;
+  const Object* pressed = nullptr;
 };
 
 class Control : public Object {

@@ -1,7 +1,9 @@
 // A label: windowless text drawn by its container (form, picture box or
 // frame) with the container's font and ForeColor on a transparent
 // background. It has no window handle: reading "hwnd" fails. AutoSize fits
-// its width and height to the text.
+// its width and height to the text. Its container hands it the mouse over
+// it: Click, DblClick, MouseDown, MouseUp and MouseMove (positions in twips
+// of the label); a disabled label leaves them to the container.
 #pragma once
 
 #include <optional>
