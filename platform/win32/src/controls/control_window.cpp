@@ -50,6 +50,55 @@ LRESULT Control::handle_default(UINT message, WPARAM wparam, LPARAM lparam) {
   }
 }
 
+namespace {
+
+constexpr UINT_PTR kDragTimer = 2;
+constexpr UINT kDragInterval = 50;
+
+POINT cursor_in_client(HWND hwnd) {
+  POINT point{0, 0};
+  GetCursorPos(&point);
+  ScreenToClient(hwnd, &point);
+  return point;
+}
+
+}  // namespace
+
+void Control::start_drag() {
+  dragging = true;
+  SetCapture(hwnd);
+}
+
+bool Control::handle_drag(UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_MOUSEMOVE:
+    case WM_TIMER: {
+      if (message == WM_TIMER && wparam != kDragTimer) return false;
+      if (!dragging) return message == WM_TIMER;
+      POINT point = message == WM_TIMER ? cursor_in_client(hwnd) : point_from_lparam(lparam);
+      drag_to(point);
+      RECT client;
+      GetClientRect(hwnd, &client);
+      if (!dragging) return true;
+      if (PtInRect(&client, point)) {
+        KillTimer(hwnd, kDragTimer);
+      } else {
+        SetTimer(hwnd, kDragTimer, kDragInterval, nullptr);
+      }
+      return true;
+    }
+    case WM_LBUTTONUP:
+    case WM_CAPTURECHANGED:
+      if (!dragging) return false;
+      dragging = false;
+      KillTimer(hwnd, kDragTimer);
+      if (message == WM_LBUTTONUP && GetCapture() == hwnd) ReleaseCapture();
+      return message == WM_LBUTTONUP;
+    default:
+      return false;
+  }
+}
+
 void notify_parent(HWND hwnd, WORD code) {
   HWND parent = GetParent(hwnd);
   if (!parent) return;
@@ -86,23 +135,6 @@ bool has_style(HWND hwnd, DWORD style_bits) {
 }  // namespace w32::controls
 
 namespace w32::controls {
-
-void keep_dragging(HWND hwnd, POINT point) {
-  RECT client;
-  GetClientRect(hwnd, &client);
-  if (PtInRect(&client, point)) {
-    KillTimer(hwnd, kDragTimer);
-  } else {
-    SetTimer(hwnd, kDragTimer, kDragInterval, nullptr);
-  }
-}
-
-POINT cursor_in_client(HWND hwnd) {
-  POINT point{0, 0};
-  GetCursorPos(&point);
-  ScreenToClient(hwnd, &point);
-  return point;
-}
 
 std::string window_text(HWND hwnd) {
   int length = GetWindowTextLengthA(hwnd);

@@ -27,6 +27,15 @@ struct Control {
   LRESULT handle_default(UINT message, WPARAM wparam, LPARAM lparam);
   void invalidate() const { InvalidateRect(hwnd, nullptr, FALSE); }
 
+  // A drag that selects with the mouse: start_drag takes the capture; every
+  // move goes to drag_to, and so does a timer while the mouse is held still
+  // past the control's edge; the release or a lost capture ends it.
+  // handle_drag takes those messages while a drag runs.
+  void start_drag();
+  virtual void drag_to(POINT point) {}
+  bool handle_drag(UINT message, WPARAM wparam, LPARAM lparam);
+  bool dragging = false;
+
   HWND hwnd;
   HFONT font = nullptr;
   int depth = 0;
@@ -64,13 +73,7 @@ POINT point_from_lparam(LPARAM lparam);
 
 bool has_style(HWND hwnd, DWORD style_bits);
 
-// While a drag with the mouse selects past a control's edge, a timer keeps it
-// going with the mouse held still: set while `point` (client pixels) is
-// outside the client area, killed inside.
-constexpr UINT_PTR kDragTimer = 2;
-constexpr UINT kDragInterval = 50;
-void keep_dragging(HWND hwnd, POINT point);
-POINT cursor_in_client(HWND hwnd);
+
 
 std::string window_text(HWND hwnd);
 

@@ -68,12 +68,6 @@ void Edit::drag_to(POINT point) {
   buffer.move_caret(pos_from_point(step), true);
   scroll_to_caret();
   invalidate();
-  keep_dragging(hwnd, point);
-}
-
-void Edit::end_drag() {
-  selecting = false;
-  KillTimer(hwnd, kDragTimer);
 }
 
 void Edit::measure_font() {
@@ -187,6 +181,7 @@ LRESULT Edit::get_text(WPARAM size, LPSTR out) const {
 
 LRESULT Edit::handle(UINT message, WPARAM wparam, LPARAM lparam) {
   if ((wants_vertical_bar || wants_horizontal_bar) && route_to_window_scroll_bars(hwnd, message, wparam, lparam)) return 0;
+  if (handle_drag(message, wparam, lparam)) return 0;
   switch (message) {
     case WM_NCCREATE: {
       auto* create = reinterpret_cast<const CREATESTRUCTA*>(lparam);
@@ -240,8 +235,7 @@ LRESULT Edit::handle(UINT message, WPARAM wparam, LPARAM lparam) {
       if (GetFocus() != hwnd) SetFocus(hwnd);
       buffer.move_caret(pos_from_point(point_from_lparam(lparam)), (wparam & MK_SHIFT) != 0);
       goal_x = -1;
-      selecting = true;
-      SetCapture(hwnd);
+      start_drag();
       scroll_to_caret();
       invalidate();
       return 0;
@@ -249,20 +243,6 @@ LRESULT Edit::handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_LBUTTONDBLCLK:
       buffer.select_word(pos_from_point(point_from_lparam(lparam)));
       invalidate();
-      return 0;
-    case WM_MOUSEMOVE:
-      if (selecting) drag_to(point_from_lparam(lparam));
-      return 0;
-    case WM_TIMER:
-      if (wparam != kDragTimer) break;
-      if (selecting) drag_to(cursor_in_client(hwnd));
-      return 0;
-    case WM_LBUTTONUP:
-      end_drag();
-      if (GetCapture() == hwnd) ReleaseCapture();
-      return 0;
-    case WM_CAPTURECHANGED:
-      end_drag();
       return 0;
     case WM_VSCROLL:
       if (multiline()) vscroll(LOWORD(wparam), HIWORD(wparam));

@@ -27,9 +27,8 @@ struct Edit : Control {
   int line_left(size_t line) const;  // client x of the line's start, alignment and scrolling applied
   POINT client_pos(size_t pos) const;
   size_t pos_from_point(POINT point) const;
-  // The mouse drags the selection to `point`; past an edge the view moves on a line at a time.
-  void drag_to(POINT point);
-  void end_drag();
+  // Past an edge the view moves on a line at a time.
+  void drag_to(POINT point) override;
 
   // Keeping everything consistent after a change.
   void measure_font();
@@ -62,7 +61,6 @@ struct Edit : Control {
   int x_offset = 0;
   int goal_x = -1;  // the x that Up and Down keep to
   bool focused = false;
-  bool selecting = false;  // the mouse drags a selection
   bool modified = false;
   bool wants_vertical_bar;  // created with WS_VSCROLL
   bool wants_horizontal_bar;  // created with WS_HSCROLL

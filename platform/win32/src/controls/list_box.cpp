@@ -108,12 +108,6 @@ void ListBox::select_by_user(int index) {
 void ListBox::drag_to(POINT point) {
   if (items.empty()) return;
   select_by_user(std::clamp(std::clamp(item_at(point), top - 1, top + full_rows()), 0, count() - 1));
-  keep_dragging(hwnd, point);
-}
-
-void ListBox::end_drag() {
-  tracking_mouse = false;
-  KillTimer(hwnd, kDragTimer);
 }
 
 bool ListBox::key_down(WPARAM vk) {
@@ -136,6 +130,7 @@ bool ListBox::key_down(WPARAM vk) {
 
 LRESULT ListBox::handle(UINT message, WPARAM wparam, LPARAM lparam) {
   if (wants_scroll_bar && route_to_window_scroll_bars(hwnd, message, wparam, lparam)) return 0;
+  if (handle_drag(message, wparam, lparam)) return 0;
   switch (message) {
     case WM_NCCREATE:
       measure_font();
@@ -168,25 +163,10 @@ LRESULT ListBox::handle(UINT message, WPARAM wparam, LPARAM lparam) {
       int index = item_at(point_from_lparam(lparam));
       if (!valid(index)) return 0;
       select_by_user(index);
-      tracking_mouse = true;
-      SetCapture(hwnd);
+      start_drag();
       if (message == WM_LBUTTONDBLCLK && notifies()) notify_parent(hwnd, LBN_DBLCLK);
       return 0;
     }
-    case WM_MOUSEMOVE:
-      if (tracking_mouse) drag_to(point_from_lparam(lparam));
-      return 0;
-    case WM_TIMER:
-      if (wparam != kDragTimer) break;
-      if (tracking_mouse) drag_to(cursor_in_client(hwnd));
-      return 0;
-    case WM_LBUTTONUP:
-      end_drag();
-      if (GetCapture() == hwnd) ReleaseCapture();
-      return 0;
-    case WM_CAPTURECHANGED:
-      end_drag();
-      return 0;
     case WM_VSCROLL:
       set_top(scrolled_position(LOWORD(wparam), HIWORD(wparam), top, 1, std::max(1, full_rows() - 1),
                                 std::max(0, count() - full_rows())));

@@ -36,9 +36,8 @@ struct ListBox : Control {
   void scroll_into_view(int index);
   // Selects by the user's hand: LBN_SELCHANGE when the selection changes.
   void select_by_user(int index);
-  // The mouse drags the selection to `point`; past an edge the list moves on one item at a time.
-  void drag_to(POINT point);
-  void end_drag();
+  // Past an edge the list moves on one item at a time.
+  void drag_to(POINT point) override;
   void set_selection(int index);
 
   int insert(int index, const char* text);
@@ -53,7 +52,6 @@ struct ListBox : Control {
   int top = 0;
   int item_height = 16;
   bool focused = false;
-  bool tracking_mouse = false;
   bool wants_scroll_bar;  // created with WS_VSCROLL
 };
 
