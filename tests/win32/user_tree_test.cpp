@@ -214,6 +214,24 @@ TEST_F(TreeTest, HidingTheActiveWindowDeactivatesItAfterItHearsItHid) {
   EXPECT_EQ(GetFocus(), nullptr);
 }
 
+TEST_F(TreeTest, MaximiseFillsTheScreenAndRestoreComesBack) {
+  HWND w = make_window(kPlain, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 30, 40, 300, 200);
+  SendMessageA(w, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+  EXPECT_TRUE(IsZoomed(w));
+  RECT r;
+  GetWindowRect(w, &r);
+  EXPECT_EQ(r.left, -4);
+  EXPECT_EQ(r.right, 1024 + 4);
+  std::vector<Logged> sizes = log().of(WM_SIZE);
+  ASSERT_FALSE(sizes.empty());
+  EXPECT_EQ(sizes.back().wparam, static_cast<WPARAM>(SIZE_MAXIMIZED));
+  SendMessageA(w, WM_SYSCOMMAND, SC_RESTORE, 0);
+  EXPECT_FALSE(IsZoomed(w));
+  GetWindowRect(w, &r);
+  EXPECT_EQ(r.left, 30);
+  EXPECT_EQ(r.bottom, 240);
+}
+
 TEST_F(TreeTest, TopLevelWindowsStackAndActivate) {
   HWND a = top(0, 0, 100, 100), b = top(50, 50, 100, 100);
   EXPECT_EQ(GetActiveWindow(), b);

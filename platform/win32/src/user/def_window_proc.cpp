@@ -91,6 +91,16 @@ LRESULT control_colour(UINT message, WPARAM wparam) {
   return reinterpret_cast<LRESULT>(GetSysColorBrush(background));
 }
 
+LRESULT system_command(Window& w, WPARAM command) {
+  switch (command & 0xFFF0) {
+    case SC_CLOSE: send(&w, WM_CLOSE, 0, 0); break;
+    case SC_MINIMIZE: ShowWindow(w.handle, SW_MINIMIZE); break;
+    case SC_MAXIMIZE: ShowWindow(w.handle, SW_SHOWMAXIMIZED); break;
+    case SC_RESTORE: ShowWindow(w.handle, SW_RESTORE); break;
+  }
+  return 0;
+}
+
 // Keys a window does not handle: Alt+F4 closes its top-level window.
 LRESULT system_key(Window& w, WPARAM wparam, LPARAM lparam) {
   if (wparam == VK_F4 && (lparam & (1 << 29))) {
@@ -144,9 +154,7 @@ LRESULT WINAPI DefWindowProcA(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpa
       return TRUE;
     }
     case WM_CLOSE: DestroyWindow(hwnd); return 0;
-    case WM_SYSCOMMAND:
-      if ((wparam & 0xFFF0) == SC_CLOSE) send(w, WM_CLOSE, 0, 0);
-      return 0;
+    case WM_SYSCOMMAND: return system_command(*w, wparam);
     case WM_SYSKEYDOWN: return system_key(*w, wparam, lparam);
     case WM_WINDOWPOSCHANGED: window_pos_changed(*w, reinterpret_cast<const WINDOWPOS*>(lparam)); return 0;
     case WM_CANCELMODE:
