@@ -232,6 +232,27 @@ TEST_F(TreeTest, MaximiseFillsTheScreenAndRestoreComesBack) {
   EXPECT_EQ(r.bottom, 240);
 }
 
+TEST_F(TreeTest, MinimiseMovesOffTheScreenAndGivesUpTheActivation) {
+  HWND other = top(500, 0, 100, 100);
+  HWND w = make_window(kPlain, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 30, 40, 300, 200);
+  EXPECT_EQ(GetActiveWindow(), w);
+  ShowWindow(w, SW_MINIMIZE);
+  EXPECT_TRUE(IsIconic(w));
+  EXPECT_TRUE(IsWindowVisible(w));
+  EXPECT_EQ(GetActiveWindow(), other);
+  RECT r;
+  GetWindowRect(w, &r);
+  EXPECT_EQ(r.left, -32000);
+  GetClientRect(w, &r);
+  EXPECT_TRUE(IsRectEmpty(&r));
+  EXPECT_EQ(log().of(WM_SIZE).back().wparam, static_cast<WPARAM>(SIZE_MINIMIZED));
+  ShowWindow(w, SW_RESTORE);
+  EXPECT_FALSE(IsIconic(w));
+  GetWindowRect(w, &r);
+  EXPECT_EQ(r.left, 30);
+  EXPECT_EQ(GetActiveWindow(), w);
+}
+
 TEST_F(TreeTest, TopLevelWindowsStackAndActivate) {
   HWND a = top(0, 0, 100, 100), b = top(50, 50, 100, 100);
   EXPECT_EQ(GetActiveWindow(), b);

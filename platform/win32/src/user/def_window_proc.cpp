@@ -129,7 +129,8 @@ LRESULT WINAPI DefWindowProcA(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpa
     }
     case WM_NCCALCSIZE: {
       RECT* r = reinterpret_cast<RECT*>(lparam);
-      if (r) *r = frame::client_from_window(*r, w->style, w->ex_style);
+      if (r && (w->style & WS_MINIMIZE)) *r = {r->left, r->top, r->left, r->top};
+      else if (r) *r = frame::client_from_window(*r, w->style, w->ex_style);
       return 0;
     }
     case WM_NCHITTEST:

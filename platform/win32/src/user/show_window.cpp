@@ -2,6 +2,7 @@
 // activates and, for minimising and maximising, moves the window.
 #include "common/last_error.h"
 #include "screen/framebuffer.h"
+#include "user/activation.h"
 #include "user/frame_metrics.h"
 #include "user/send.h"
 #include "user/window_pos.h"
@@ -12,6 +13,7 @@ using namespace w32;
 namespace {
 
 constexpr UINT kKeepPlace = SWP_NOMOVE | SWP_NOSIZE;
+constexpr int kMinimisedPlace = -32000;
 
 // Hiding the focus window, or an ancestor of it, hands the focus to the parent.
 void hide(Window& w) {
@@ -47,6 +49,9 @@ void maximise(Window& w, UINT flags) {
                  flags | SWP_SHOWWINDOW | SWP_FRAMECHANGED);
 }
 
+// Minimised: a top-level window goes off the screen, as it does on a desktop
+// with a task bar, and gives the activation to the next window; its client
+// area is empty.
 void minimise(Window& w, UINT flags) {
   if (!(w.style & (WS_MINIMIZE | WS_MAXIMIZE))) w.restore_rect = w.rect;
   w.style |= WS_MINIMIZE;
@@ -54,7 +59,11 @@ void minimise(Window& w, UINT flags) {
   Pin pin(&w);
   if (!(w.style & WS_VISIBLE)) send(&w, WM_SHOWWINDOW, TRUE, 0);
   if (!pin.alive()) return;
-  set_window_pos(w, HWND_TOP, 0, 0, 0, 0, flags | SWP_SHOWWINDOW | kKeepPlace);
+  bool top_level = !(w.style & WS_CHILD);
+  POINT at = top_level ? POINT{kMinimisedPlace, kMinimisedPlace} : POINT{w.rect.left, w.rect.top};
+  set_window_pos(w, HWND_TOP, at.x, at.y, GetSystemMetrics(SM_CXMINIMIZED), GetSystemMetrics(SM_CYMINIMIZED),
+                 flags | SWP_SHOWWINDOW | SWP_FRAMECHANGED | SWP_NOACTIVATE);
+  if (pin.alive() && top_level && GetActiveWindow() == w.handle) activation::activate_other(w);
 }
 
 void restore(Window& w, UINT flags) {
@@ -90,7 +99,7 @@ BOOL WINAPI ShowWindow(HWND hwnd, int command) {
     case SW_SHOWMAXIMIZED: maximise(*w, quiet); break;
     case SW_MINIMIZE:
     case SW_SHOWMINNOACTIVE:
-    case SW_FORCEMINIMIZE: minimise(*w, quiet | SWP_NOACTIVATE); break;
+    case SW_FORCEMINIMIZE:
     case SW_SHOWMINIMIZED: minimise(*w, quiet); break;
     case SW_RESTORE:
     case SW_SHOWNORMAL:

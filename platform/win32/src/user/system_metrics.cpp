@@ -47,6 +47,8 @@ int WINAPI GetSystemMetrics(int index) {
     case SM_CXICONSPACING:
     case SM_CYICONSPACING: return 75;
     case SM_CYMENU: return 19;
+    case SM_CXMINIMIZED: return 160;
+    case SM_CYMINIMIZED: return 28;
     case SM_CXMIN: return 112;
     case SM_CYMIN: return 27;
     case SM_CXMINTRACK: return 112;
