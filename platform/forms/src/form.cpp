@@ -39,7 +39,10 @@ Form::Form(FormSpec spec) : spec_(std::move(spec)), controls_(*this) {
 }
 
 Form::~Form() {
+  // The host class around this form is gone already: no event may reach its
+  // handlers while the windows go.
   closing_ = true;
+  for (const auto& control : controls_) control->closing_ = true;
   if (hwnd_) DestroyWindow(hwnd_);
   if (hwnd_) window_gone();
 }
