@@ -103,12 +103,14 @@ TEST_F(ContainerPaint, BackgroundLabelsAndFrameCaptionArePainted) {
   RECT client;
   GetClientRect(picture->hwnd(), &client);
   EXPECT_EQ(screen_pixel(screen_point(picture->hwnd(), client.right - 2, client.bottom - 2)), kBack);
-  // The label: the picture box's ForeColor on its background.
+  // A label keeps its own ForeColor, button text unless set, whatever its
+  // container's: the frame's caption is red, its label is not.
+  const COLORREF label_ink = GetSysColor(COLOR_BTNTEXT);
   const RECT label_area{10, 80, 10 + inner_label->width() / 15, 80 + inner_label->height() / 15};
-  EXPECT_TRUE(shows(screen_rect(picture->hwnd(), label_area), kFore));
-  // The frame's caption is red; its label takes the frame's ForeColor too.
+  EXPECT_TRUE(shows(screen_rect(picture->hwnd(), label_area), label_ink));
   EXPECT_TRUE(shows(screen_rect(frame->hwnd(), RECT{8, 0, 60, 12}), RGB(255, 0, 0)));
-  EXPECT_TRUE(shows(screen_rect(frame->hwnd(), RECT{10, 30, 120, 50}), RGB(255, 0, 0)));
+  EXPECT_TRUE(shows(screen_rect(frame->hwnd(), RECT{10, 30, 120, 50}), label_ink));
+  EXPECT_FALSE(shows(screen_rect(frame->hwnd(), RECT{10, 30, 120, 50}), RGB(255, 0, 0)));
 }
 
 TEST_F(ContainerPaint, RepaintingTheBackgroundLeavesTheControlsOnTop) {

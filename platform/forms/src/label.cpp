@@ -76,7 +76,7 @@ void Label::paint_windowless(HDC dc) const {
   if (!owner) return;
   HGDIOBJ previous_font = SelectObject(dc, owner->font());
   const int previous_mode = SetBkMode(dc, TRANSPARENT);
-  const COLORREF colour = enabled() ? fore_color_.value_or(owner->fore_color()) : GetSysColor(COLOR_GRAYTEXT);
+  const COLORREF colour = enabled() ? fore_color_.value_or(GetSysColor(COLOR_BTNTEXT)) : GetSysColor(COLOR_GRAYTEXT);
   const COLORREF previous_colour = SetTextColor(dc, colour);
   RECT bounds = bounds_;
   DrawTextA(dc, caption_.c_str(), static_cast<int>(caption_.size()), &bounds, text_format(auto_size_));
@@ -89,7 +89,7 @@ bool Label::read_property(std::string_view name, Value& out) const {
   if (same_name(name, "AutoSize"))
     out = auto_size_;
   else if (same_name(name, "ForeColor"))
-    out = static_cast<std::int32_t>(fore_color_.value_or(container() ? container()->fore_color() : 0));
+    out = static_cast<std::int32_t>(fore_color_.value_or(GetSysColor(COLOR_BTNTEXT)));
   else
     return Control::read_property(name, out);
   return true;

@@ -1,5 +1,5 @@
 // A label: windowless text drawn by its container (form, picture box or
-// frame) with the container's font and ForeColor on a transparent
+// frame) with the container's font, in its own ForeColor, on a transparent
 // background. It has no window handle: reading "hwnd" fails. AutoSize fits
 // its width and height to the text. Its container hands it the mouse over
 // it: Click, DblClick, MouseDown, MouseUp and MouseMove (positions in twips
@@ -37,7 +37,7 @@ class Label : public Control {
   void invalidate() const;
 
   std::string caption_;
-  std::optional<COLORREF> fore_color_;  // the container's when not set
+  std::optional<COLORREF> fore_color_;  // button text when not set
   RECT bounds_{};
   bool auto_size_ = false;
   bool visible_ = true;
