@@ -181,8 +181,20 @@ TEST_F(KeyboardTest, WithoutFocusKeysGoToTheActiveWindowAsSystemKeys) {
   EXPECT_TRUE(log().of(WM_KEYDOWN).empty());
 }
 
-TEST_F(KeyboardTest, DestroyingTheFocusWindowLeavesNoFocus) {
+TEST_F(KeyboardTest, DestroyingTheFocusChildHandsTheFocusToItsParent) {
   SetFocus(edit);
+  log().mark_parent(form);
+  log().clear();
+  DestroyWindow(edit);
+  EXPECT_EQ(GetFocus(), form);
+  EXPECT_TRUE(log().matches({{WM_PARENTNOTIFY, kSent | kParent | kWparam, WM_DESTROY},
+                             {WM_SHOWWINDOW, kSent | kWparam, FALSE}, {WM_WINDOWPOSCHANGING}, {WM_WINDOWPOSCHANGED},
+                             {WM_KILLFOCUS}, {WM_SETFOCUS, kSent | kParent}, {WM_DESTROY}, {WM_NCDESTROY}}));
+}
+
+TEST_F(KeyboardTest, DestroyingAHiddenFocusWindowLeavesNoFocus) {
+  SetFocus(edit);
+  SetWindowPos(edit, nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER);
   DestroyWindow(edit);
   EXPECT_EQ(GetFocus(), nullptr);
   key_press('Z');

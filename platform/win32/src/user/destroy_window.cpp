@@ -60,8 +60,13 @@ void free_tree(Window& w) {
   retire_window(w);
 }
 
+// Only child windows hear WM_SHOWWINDOW as they are destroyed.
 void hide_for_destruction(Window& w) {
   if (!(w.style & WS_VISIBLE)) return;
+  if (w.style & WS_CHILD) {
+    hide_window(w);
+    return;
+  }
   set_window_pos(w, nullptr, 0, 0, 0, 0,
                  SWP_HIDEWINDOW | SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE);
 }

@@ -15,8 +15,12 @@ namespace {
 constexpr UINT kKeepPlace = SWP_NOMOVE | SWP_NOSIZE;
 constexpr int kMinimisedPlace = -32000;
 
+}  // namespace
+
+namespace w32 {
+
 // Hiding the focus window, or an ancestor of it, hands the focus to the parent.
-void hide(Window& w) {
+void hide_window(Window& w) {
   Pin pin(&w);
   send(&w, WM_SHOWWINDOW, FALSE, 0);
   if (!pin.alive()) return;
@@ -25,6 +29,10 @@ void hide(Window& w) {
   if (pin.alive() && focus && (focus == w.handle || IsChild(w.handle, focus)))
     SetFocus((w.style & WS_CHILD) ? GetParent(w.handle) : nullptr);
 }
+
+}  // namespace w32
+
+namespace {
 
 bool show_with_message(Window& w, UINT flags) {
   Pin pin(&w);
@@ -94,7 +102,7 @@ BOOL WINAPI ShowWindow(HWND hwnd, int command) {
   switch (command) {
     case SW_HIDE:
       if (!was_visible) return FALSE;
-      hide(*w);
+      hide_window(*w);
       return TRUE;
     case SW_SHOWMAXIMIZED: maximise(*w, quiet); break;
     case SW_MINIMIZE:

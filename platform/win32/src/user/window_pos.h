@@ -15,6 +15,9 @@ bool set_window_pos(Window& window, HWND insert_after, int x, int y, int cx, int
 
 // The size WM_SIZE reports for the window's state.
 WPARAM size_kind(const Window& window);
+// ShowWindow(SW_HIDE): WM_SHOWWINDOW, the SetWindowPos that hides, and the
+// focus handed to the parent.
+void hide_window(Window& window);
 // WM_SIZE then WM_MOVE, as the window's client area now is.
 void send_size_and_move(Window& window);
 
