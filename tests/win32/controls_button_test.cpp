@@ -1,5 +1,8 @@
 #include "controls_fixture.h"
 
+#include <cstdlib>
+#include <vector>
+
 #include "win32_host.h"
 
 namespace controls_test {
@@ -8,6 +11,20 @@ namespace {
 class ButtonTest : public ControlsTest {
  protected:
   HWND push(DWORD style = BS_PUSHBUTTON) { return create("BUTTON", "Press", style, RECT{20, 20, 120, 50}, 7); }
+
+  // Rows of the button's face that hold caption ink (anything but the face colour).
+  static std::vector<int> inked_rows(HWND button) {
+    RECT client;
+    GetClientRect(button, &client);
+    std::vector<int> rows;
+    for (int y = 3; y < client.bottom - 3; ++y)
+      for (int x = 3; x < client.right - 3; ++x)
+        if (pixel(screen(button, x, y)) != GetSysColor(COLOR_BTNFACE)) {
+          rows.push_back(y);
+          break;
+        }
+    return rows;
+  }
 };
 
 TEST_F(ButtonTest, ClickOnReleaseInsideSendsBnClicked) {
@@ -58,6 +75,18 @@ TEST_F(ButtonTest, DefaultButtonHasABlackFrame) {
   EXPECT_EQ(pixel(screen(fallback, 50, 0)), RGB(0, 0, 0));
   EXPECT_NE(pixel(screen(normal, 50, 0)), RGB(0, 0, 0));
   EXPECT_EQ(SendMessageA(fallback, WM_GETDLGCODE, 0, 0), DLGC_BUTTON | DLGC_DEFPUSHBUTTON);
+}
+
+TEST_F(ButtonTest, MultilineCaptionWrapsAtWordsAndStaysCentred) {
+  HWND single = create("BUTTON", "Form container sample", BS_PUSHBUTTON, RECT{20, 20, 120, 65}, 8);
+  HWND wrapped = create("BUTTON", "Form container sample", BS_PUSHBUTTON | BS_MULTILINE, RECT{140, 20, 240, 65}, 9);
+  const std::vector<int> one = inked_rows(single), two = inked_rows(wrapped);
+  ASSERT_FALSE(one.empty());
+  ASSERT_FALSE(two.empty());
+  EXPECT_GT(two.back() - two.front(), 2 * (one.back() - one.front())) << "two lines stand taller than one";
+  // Ink sits as far off the middle as a centred single line's does.
+  const auto off_centre = [](const std::vector<int>& rows) { return rows.front() - (45 - 1 - rows.back()); };
+  EXPECT_LE(std::abs(off_centre(two) - off_centre(one)), 2) << "the lines are centred vertically " << one.front() << "," << one.back() << " " << two.front() << "," << two.back();
 }
 
 TEST_F(ButtonTest, SpaceAndEnterClickTheFocusedButton) {

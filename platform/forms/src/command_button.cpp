@@ -5,7 +5,7 @@
 namespace forms {
 
 void CommandButton::create(const Creation& creation) {
-  create_window(creation, 0, "BUTTON", BS_PUSHBUTTON | WS_TABSTOP);
+  create_window(creation, 0, "BUTTON", BS_PUSHBUTTON | BS_MULTILINE | WS_TABSTOP);
 }
 
 void CommandButton::handle_command(int notification) {

@@ -22,6 +22,7 @@ struct Button : Control {
 
   void paint(HDC hdc) override;
   void paint_push(HDC hdc, const RECT& client);
+  void draw_wrapped_caption(HDC hdc, RECT area);
   void paint_check_or_radio(HDC hdc, const RECT& client);
   void paint_group_box(HDC hdc, const RECT& client);
 

@@ -46,6 +46,18 @@ void Button::paint(HDC hdc) {
   }
 }
 
+// BS_MULTILINE: the caption wraps at words inside the edge and the lines
+// stand centred both ways.
+void Button::draw_wrapped_caption(HDC hdc, RECT area) {
+  InflateRect(&area, -3, -3);
+  const std::string caption = window_text(hwnd);
+  RECT measured = area;
+  draw_text(hdc, font, 0, caption, &measured, DT_CENTER | DT_WORDBREAK | DT_CALCRECT);
+  const LONG spare = (area.bottom - area.top) - (measured.bottom - measured.top);
+  if (spare > 0) area.top += spare / 2;
+  draw_text(hdc, font, text_color(hwnd, hdc), caption, &area, DT_CENTER | DT_WORDBREAK);
+}
+
 // A BS_PUSHLIKE check box or radio button looks like a push button that
 // stays in while checked.
 void Button::paint_push(HDC hdc, const RECT& client) {
@@ -60,7 +72,10 @@ void Button::paint_push(HDC hdc, const RECT& client) {
   DrawEdge(hdc, &face, sunken ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
   RECT text = face;
   if (sunken) OffsetRect(&text, 1, 1);
-  draw_text(hdc, font, text_color(hwnd, hdc), window_text(hwnd), &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  if (has_style(hwnd, BS_MULTILINE))
+    draw_wrapped_caption(hdc, text);
+  else
+    draw_text(hdc, font, text_color(hwnd, hdc), window_text(hwnd), &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
   if (focused) {
     RECT focus = face;
     InflateRect(&focus, -3, -3);
