@@ -56,7 +56,10 @@ TEST_P(RandomOperations, KeepTheTreeAndTheCountsWhole) {
       case 7: SetPropA(a, pick(2) ? "One" : "two", reinterpret_cast<HANDLE>(static_cast<uintptr_t>(step + 1))); break;
       case 8: RemovePropA(a, "ONE"); break;
       case 9: SetFocus(a); SetCapture(pick(2) ? b : nullptr); break;
-      case 10: SetTimer(a, 1, 10, nullptr); Win32HostAdvanceClock(20); break;
+      case 10:
+        if (a) SetTimer(a, 1, 10, nullptr);
+        Win32HostAdvanceClock(20);
+        break;
       case 11: EnableWindow(a, pick(2)); break;
     }
     if (pick(3) == 0) pump(1000);
