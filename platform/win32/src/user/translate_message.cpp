@@ -37,6 +37,7 @@ int character_of(const MSG& msg) {
     return upper ? vk : vk - 'A' + 'a';
   }
   if (control) {
+    if (vk == VK_SPACE) return ' ';
     if (vk == VK_OEM_4) return 0x1B;
     if (vk == VK_OEM_6) return 0x1D;
     if (vk == VK_OEM_5) return 0x1C;
