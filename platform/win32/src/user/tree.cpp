@@ -95,10 +95,11 @@ HWND WINAPI GetWindow(HWND hwnd, UINT command) {
     return hwnd;
   }
   if (is_root(*w)) return nullptr;
+  // A window being destroyed has already left its siblings.
   const std::vector<Window*>& siblings = container_of(*w)->children;
   switch (command) {
-    case GW_HWNDFIRST: return siblings.front()->handle;
-    case GW_HWNDLAST: return siblings.back()->handle;
+    case GW_HWNDFIRST: return siblings.empty() ? nullptr : siblings.front()->handle;
+    case GW_HWNDLAST: return siblings.empty() ? nullptr : siblings.back()->handle;
     case GW_HWNDNEXT: return handle_of(zorder::below(*w));
     case GW_HWNDPREV: return handle_of(zorder::above(*w));
   }
