@@ -100,6 +100,35 @@ TEST_F(QueueTest, GetMessageWaitsForATimerByMovingTheVirtualClock) {
   EXPECT_TRUE(KillTimer(nullptr, id));
 }
 
+TEST_F(QueueTest, FilteredGetMessageWaitsForNewsNotForWhatAlreadyWaits) {
+  HWND a = top(0, 0, 10, 10), b = top(20, 0, 10, 10);
+  pump();
+  PostMessageA(a, WM_USER, 0, 0);  // does not pass the filter below
+  SetTimer(b, 9, 300, nullptr);
+  MSG msg;
+  ASSERT_TRUE(GetMessageA(&msg, b, 0, 0));
+  EXPECT_EQ(msg.message, static_cast<UINT>(WM_TIMER));
+  ASSERT_TRUE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
+  EXPECT_EQ(msg.message, static_cast<UINT>(WM_USER));
+}
+
+TEST_F(QueueTest, DragDetectFollowsTheMouseOutOfTheDragRectangle) {
+  HWND w = top(0, 0, 200, 200);
+  move_to(50, 50);
+  pump();
+  press(50, 50);
+  move_to(51, 51);
+  move_to(60, 50);
+  EXPECT_TRUE(DragDetect(w, POINT{50, 50}));
+  EXPECT_EQ(GetCapture(), nullptr);
+  release(60, 50);
+  pump();
+  press(50, 50);
+  move_to(51, 50);
+  release(51, 50);
+  EXPECT_FALSE(DragDetect(w, POINT{50, 50}));
+}
+
 class KeyboardTest : public UserTest {
  protected:
   void SetUp() override {

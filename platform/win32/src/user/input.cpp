@@ -68,13 +68,7 @@ queue::RawInput mouse_event(UINT message, WPARAM extra, DWORD time, BYTE vk, boo
 }
 
 void queue_move(DWORD time, bool coalesce) {
-  queue::RawInput* last = queue::last_input();
-  queue::RawInput move = mouse_event(WM_MOUSEMOVE, 0, time, 0, false);
-  if (coalesce && last && last->message == WM_MOUSEMOVE && last->wparam == move.wparam) {
-    *last = move;
-  } else {
-    queue::push_input(move);
-  }
+  queue::push_input(mouse_event(WM_MOUSEMOVE, 0, time, 0, false), coalesce);
 }
 
 void queue_button(UINT message, int vk, bool down, DWORD time, WPARAM extra = 0) {

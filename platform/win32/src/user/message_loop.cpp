@@ -1,4 +1,5 @@
 // PeekMessageA, GetMessageA and DispatchMessageA; posting and quitting.
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -32,15 +33,20 @@ void notice_quit_request() {
   }
 }
 
-// Waits for something to arrive. With the virtual clock nothing moves time
-// but the program, so waiting for a timer means moving the clock to it.
-void wait_for_input() {
-  while (!queue::anything_waiting()) {
+// Waits for news: input from the backend, a posted message, a window that
+// wants painting, or a timer coming due. What already waited and did not
+// pass the caller's filter is no news. With the virtual clock nothing moves
+// time but the program, so waiting for a timer means moving the clock to it.
+void wait_for_news(uint64_t seen) {
+  const uint32_t since = clock::now_ms();
+  const bool painting = queue::paint_waiting();
+  for (;;) {
     Win32HostPump();
     notice_quit_request();
-    if (queue::anything_waiting()) return;
-    long long next = queue::time_to_next_timer();
-    if (clock::is_virtual() && next > 0) {
+    if (queue::arrivals() != seen || (!painting && queue::paint_waiting())) return;
+    long long next = queue::time_to_due_after(since);
+    if (next == 0) return;
+    if (next > 0 && clock::is_virtual()) {
       clock::advance(static_cast<uint32_t>(next));
       return;
     }
@@ -83,13 +89,18 @@ BOOL WINAPI GetMessageA(LPMSG msg, HWND filter, UINT first, UINT last) {
   if (!msg || !valid_filter(filter)) return -1;
   Win32HostPump();
   notice_quit_request();
-  while (!queue::take(msg, filter, first, last, true)) wait_for_input();
+  for (;;) {
+    uint64_t seen = queue::arrivals();
+    if (queue::take(msg, filter, first, last, true)) break;
+    wait_for_news(seen);
+  }
   return msg->message != WM_QUIT;
 }
 
+// Returns when something new arrives; what already waits does not count.
 BOOL WINAPI WaitMessage(void) {
   ensure_booted();
-  wait_for_input();
+  wait_for_news(queue::arrivals());
   return TRUE;
 }
 

@@ -1,17 +1,30 @@
 // Small parts of the mouse API: drag detection and beeps.
 #include "common/platform.h"
-#include "user/input_state.h"
 
 using namespace w32;
 
-// True when the cursor has already left the drag rectangle around pt with the
-// left button down; input still waiting in the queue stays there.
-BOOL WINAPI DragDetect(HWND, POINT pt) {
+// Captures the mouse and follows it until it leaves the drag rectangle
+// around pt (TRUE) or the left button comes up or Escape is pressed (FALSE).
+// Other messages stay in the queue.
+BOOL WINAPI DragDetect(HWND hwnd, POINT pt) {
   ensure_booted();
-  POINT now = input::cursor();
+  if (!IsWindow(hwnd)) return FALSE;
   int dx = GetSystemMetrics(SM_CXDRAG) / 2, dy = GetSystemMetrics(SM_CYDRAG) / 2;
-  bool outside = now.x < pt.x - dx || now.x > pt.x + dx || now.y < pt.y - dy || now.y > pt.y + dy;
-  return input::is_down_now(VK_LBUTTON) && outside;
+  RECT still{pt.x - dx, pt.y - dy, pt.x + dx + 1, pt.y + dy + 1};
+  SetCapture(hwnd);
+  MSG msg;
+  for (;;) {
+    while (PeekMessageA(&msg, nullptr, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE) ||
+           PeekMessageA(&msg, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE)) {
+      bool dragged = msg.message == WM_MOUSEMOVE && !PtInRect(&still, msg.pt);
+      bool ended = msg.message == WM_LBUTTONUP || (msg.message == WM_KEYDOWN && msg.wParam == VK_ESCAPE);
+      if (dragged || ended || !IsWindow(hwnd)) {
+        if (GetCapture() == hwnd) ReleaseCapture();
+        return dragged;
+      }
+    }
+    WaitMessage();
+  }
 }
 
 BOOL WINAPI MessageBeep(UINT) { return TRUE; }

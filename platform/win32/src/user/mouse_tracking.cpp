@@ -1,5 +1,6 @@
 #include "user/mouse_tracking.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "common/clock.h"
@@ -52,7 +53,7 @@ void mouse_at(Window* window, bool client, POINT screen, DWORD) {
 }
 
 bool take_hover(MSG* msg, bool remove) {
-  if (!(tracking.flags & TME_HOVER) || time_to_hover() != 0) return false;
+  if (!hover_due()) return false;
   Window* w = window_from_handle(tracking.hwnd);
   if (!w) {
     tracking = {};
@@ -74,10 +75,15 @@ bool take_hover(MSG* msg, bool remove) {
   return true;
 }
 
-long long time_to_hover() {
-  if (!(tracking.flags & TME_HOVER)) return -1;
-  long long left = static_cast<int32_t>(tracking.rest_since + tracking.hover_time - clock::now_ms());
-  return left > 0 ? left : 0;
+uint32_t hover_due_time() { return tracking.rest_since + tracking.hover_time; }
+
+bool hover_due() {
+  return (tracking.flags & TME_HOVER) && static_cast<int32_t>(hover_due_time() - clock::now_ms()) <= 0;
+}
+
+long long time_to_hover_after(uint32_t since) {
+  if (!(tracking.flags & TME_HOVER) || static_cast<int32_t>(hover_due_time() - since) <= 0) return -1;
+  return std::max(0, static_cast<int32_t>(hover_due_time() - clock::now_ms()));
 }
 
 void reset() { tracking = {}; }

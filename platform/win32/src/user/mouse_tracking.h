@@ -2,6 +2,8 @@
 // its client or non-client part), WM_MOUSEHOVER when it rests there.
 #pragma once
 
+#include <cstdint>
+
 #include "user/window.h"
 
 namespace w32::mouse_tracking {
@@ -11,7 +13,9 @@ namespace w32::mouse_tracking {
 void mouse_at(Window* window, bool client, POINT screen, DWORD time);
 // A WM_MOUSEHOVER that is due, as a message to hand out.
 bool take_hover(MSG* msg, bool remove);
-long long time_to_hover();
+bool hover_due();
+// As timers::time_to_due_after, for the hover.
+long long time_to_hover_after(uint32_t since);
 void reset();
 
 }  // namespace w32::mouse_tracking

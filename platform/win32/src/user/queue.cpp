@@ -18,6 +18,7 @@ struct Queue {
   std::deque<RawInput> input;
   bool quit = false;
   int quit_code = 0;
+  uint64_t arrivals = 0;
   MSG last{};
 };
 
@@ -91,17 +92,28 @@ bool take_timer(MSG* msg, HWND filter, UINT first, UINT last, bool remove) {
 }  // namespace
 
 void post(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+  ++q().arrivals;
   q().posted.push_back(MSG{hwnd, message, wparam, lparam, clock::now_ms(), input::cursor()});
 }
 
 void post_quit(int exit_code) {
+  ++q().arrivals;
   q().quit = true;
   q().quit_code = exit_code;
 }
 
-void push_input(const RawInput& input) { q().input.push_back(input); }
+void push_input(const RawInput& input, bool coalesce) {
+  ++q().arrivals;
+  auto& waiting = q().input;
+  if (coalesce && !waiting.empty() && waiting.back().message == WM_MOUSEMOVE && input.message == WM_MOUSEMOVE &&
+      waiting.back().wparam == input.wparam) {
+    waiting.back() = input;
+  } else {
+    waiting.push_back(input);
+  }
+}
 
-RawInput* last_input() { return q().input.empty() ? nullptr : &q().input.back(); }
+uint64_t arrivals() { return q().arrivals; }
 
 bool take(MSG* msg, HWND filter, UINT first, UINT last, bool remove) {
   bool found = take_posted(msg, filter, first, last, remove) || take_quit(msg, remove) ||
@@ -112,9 +124,11 @@ bool take(MSG* msg, HWND filter, UINT first, UINT last, bool remove) {
 }
 
 bool anything_waiting() {
-  return !q().posted.empty() || q().quit || !q().input.empty() || paint::next_window_to_paint() ||
-         time_to_next_timer() == 0;
+  return !q().posted.empty() || q().quit || !q().input.empty() || paint_waiting() || timers::any_due() ||
+         mouse_tracking::hover_due();
 }
+
+bool paint_waiting() { return paint::next_window_to_paint() != nullptr; }
 
 DWORD waiting_kinds() {
   DWORD kinds = 0;
@@ -125,12 +139,12 @@ DWORD waiting_kinds() {
     else kinds |= QS_MOUSEBUTTON;
   }
   if (paint::next_window_to_paint()) kinds |= QS_PAINT;
-  if (time_to_next_timer() == 0) kinds |= QS_TIMER;
+  if (timers::any_due()) kinds |= QS_TIMER;
   return kinds;
 }
 
-long long time_to_next_timer() {
-  long long timer = timers::time_to_next(), hover = mouse_tracking::time_to_hover();
+long long time_to_due_after(uint32_t since) {
+  long long timer = timers::time_to_due_after(since), hover = mouse_tracking::time_to_hover_after(since);
   if (timer < 0) return hover;
   return hover < 0 ? timer : std::min(timer, hover);
 }
@@ -143,6 +157,10 @@ void forget_window(Window& window) {
                posted.end());
 }
 
-void reset() { q() = Queue{}; }
+void reset() {
+  uint64_t arrivals = q().arrivals;
+  q() = Queue{};
+  q().arrivals = arrivals;
+}
 
 }  // namespace w32::queue

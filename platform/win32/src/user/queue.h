@@ -4,6 +4,7 @@
 // input, paint, timer.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 
 #include "user/window.h"
@@ -24,18 +25,21 @@ struct RawInput {
 
 void post(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
 void post_quit(int exit_code);
-void push_input(const RawInput& input);
-// The last raw input, so a mouse move can fold into the one still waiting.
-RawInput* last_input();
+// coalesce: a mouse move folds into the move still waiting at the end.
+void push_input(const RawInput& input, bool coalesce = false);
+// Counts what was posted or input so far, so a wait can tell news.
+uint64_t arrivals();
 
 // Takes the next message that passes the filter, as PeekMessageA does.
 bool take(MSG* msg, HWND filter, UINT first, UINT last, bool remove);
 // Whether anything at all waits, timers that are due included.
 bool anything_waiting();
+bool paint_waiting();
 // The QS_ kinds of message waiting now.
 DWORD waiting_kinds();
-// Milliseconds until the next timer (or mouse hover) is due; -1 without any.
-long long time_to_next_timer();
+// Milliseconds until a timer or hover not yet due at `since` comes due; 0
+// when one has, -1 when there is none.
+long long time_to_due_after(uint32_t since);
 
 // The message GetMessageTime and GetMessagePos describe.
 const MSG& last_message();

@@ -51,9 +51,14 @@ bool take_due(MSG* msg, HWND filter, bool (*passes)(HWND, HWND), bool remove) {
   return false;
 }
 
-long long time_to_next() {
+bool any_due() {
+  return std::any_of(all.begin(), all.end(), [](const Timer& t) { return until(t.due) <= 0; });
+}
+
+long long time_to_due_after(uint32_t since) {
   long long best = -1;
   for (const Timer& t : all) {
+    if (static_cast<int32_t>(t.due - since) <= 0) continue;
     long long left = std::max(0LL, until(t.due));
     if (best < 0 || left < best) best = left;
   }
