@@ -115,10 +115,12 @@ LRESULT CALLBACK logging_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpa
   return DefWindowProcA(hwnd, message, wparam, lparam);
 }
 
-ATOM register_logging_class(const char* name, UINT style) {
+ATOM register_logging_class(const char* name, UINT style) { return register_class(name, logging_proc, style); }
+
+ATOM register_class(const char* name, WNDPROC proc, UINT style) {
   WNDCLASSA wc{};
   wc.style = style;
-  wc.lpfnWndProc = logging_proc;
+  wc.lpfnWndProc = proc;
   wc.hInstance = GetModuleHandleA(nullptr);
   wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
   wc.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);

@@ -91,7 +91,9 @@ class MessageLog {
 
 // A window procedure that logs every message and passes it to DefWindowProcA.
 LRESULT CALLBACK logging_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
-// Registers a class using logging_proc, with an arrow cursor.
+// Registers a class with an arrow cursor and the given procedure.
+ATOM register_class(const char* name, WNDPROC proc, UINT style = 0);
+// Registers a class using logging_proc.
 ATOM register_logging_class(const char* name, UINT style = 0);
 // A window of a logging class; children take the parent's client coordinates.
 HWND make_window(const char* class_name, DWORD style, int x, int y, int width, int height,

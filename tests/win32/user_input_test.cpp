@@ -20,11 +20,7 @@ class InputRoutingTest : public UserTest {
   static constexpr const char* kTransparent = "Transparent";
   void SetUp() override {
     UserTest::SetUp();
-    WNDCLASSA wc{};
-    wc.lpfnWndProc = transparent_proc;
-    wc.style = CS_DBLCLKS;
-    wc.lpszClassName = kTransparent;
-    RegisterClassA(&wc);
+    register_class(kTransparent, transparent_proc, CS_DBLCLKS);
     form = top(100, 100, 400, 300, kClicky);
   }
   std::vector<HWND> receivers(UINT message) const {

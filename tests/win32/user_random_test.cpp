@@ -26,11 +26,7 @@ int count_tree(HWND parent) {
 TEST_P(RandomOperations, KeepTheTreeAndTheCountsWhole) {
   std::mt19937 random(GetParam());
   auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
-  WNDCLASSA wc{};
-  wc.lpfnWndProc = chaotic_proc;
-  wc.style = CS_DBLCLKS;
-  wc.lpszClassName = "Chaos";
-  ASSERT_TRUE(RegisterClassA(&wc));
+  ASSERT_TRUE(register_class("Chaos", chaotic_proc, CS_DBLCLKS));
   std::vector<HWND> seen;  // live and dead alike
   auto any = [&]() -> HWND { return seen.empty() ? nullptr : seen[static_cast<size_t>(pick(static_cast<int>(seen.size())))]; };
   for (int step = 0; step < 3000; ++step) {

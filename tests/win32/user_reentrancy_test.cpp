@@ -21,10 +21,7 @@ LRESULT CALLBACK nested_loop_proc(HWND h, UINT m, WPARAM w, LPARAM l) {
 }
 
 TEST_F(ReentrancyTest, WindowDestroyedInsideANestedLoopOfItsOwnMessage) {
-  WNDCLASSA wc{};
-  wc.lpfnWndProc = nested_loop_proc;
-  wc.lpszClassName = "Nested";
-  ASSERT_TRUE(RegisterClassA(&wc));
+  ASSERT_TRUE(register_class("Nested", nested_loop_proc));
   HWND form = top(0, 0, 300, 300);
   HWND w = make_window("Nested", WS_CHILD | WS_VISIBLE, 10, 10, 100, 100, form);
   click(50, 50);

@@ -38,10 +38,7 @@ TEST_F(WindowTest, CreationFailsCleanlyWhenCreateSaysNo) {
     MessageLog::instance().record(h, m, w, l);
     return m == WM_CREATE ? -1 : DefWindowProcA(h, m, w, l);
   };
-  WNDCLASSA wc{};
-  wc.lpfnWndProc = refuse;
-  wc.lpszClassName = "Refuse";
-  ASSERT_TRUE(RegisterClassA(&wc));
+  ASSERT_TRUE(register_class("Refuse", refuse));
   int windows = Win32HostCount(WIN32_COUNT_WINDOWS);
   EXPECT_EQ(make_window("Refuse", WS_POPUP, 0, 0, 10, 10), nullptr);
   EXPECT_TRUE(log().matches({{WM_NCCREATE}, {WM_NCCALCSIZE}, {WM_CREATE}, {WM_DESTROY}, {WM_NCDESTROY}}));
@@ -218,10 +215,7 @@ LRESULT CALLBACK destroy_on_user(HWND h, UINT m, WPARAM w, LPARAM l) {
 }
 
 TEST_F(WindowTest, ProcedureDestroysItsOwnWindowOrItsParentMidMessage) {
-  WNDCLASSA wc{};
-  wc.lpfnWndProc = destroy_on_user;
-  wc.lpszClassName = "Selfish";
-  ASSERT_TRUE(RegisterClassA(&wc));
+  ASSERT_TRUE(register_class("Selfish", destroy_on_user));
   HWND self = make_window("Selfish", WS_POPUP | WS_VISIBLE, 0, 0, 10, 10);
   victim = self;
   EXPECT_EQ(SendMessageA(self, WM_USER, 0, 0), 5);

@@ -70,6 +70,21 @@ void fill(const WindowClass& cls, WNDCLASSEXA& wc) {
   wc.hIconSm = cls.small_icon;
 }
 
+// WNDCLASSA and WNDCLASSEXA share these fields.
+template <class From, class To>
+void copy_shared_fields(const From& from, To& to) {
+  to.style = from.style;
+  to.lpfnWndProc = from.lpfnWndProc;
+  to.cbClsExtra = from.cbClsExtra;
+  to.cbWndExtra = from.cbWndExtra;
+  to.hInstance = from.hInstance;
+  to.hIcon = from.hIcon;
+  to.hCursor = from.hCursor;
+  to.hbrBackground = from.hbrBackground;
+  to.lpszMenuName = from.lpszMenuName;
+  to.lpszClassName = from.lpszClassName;
+}
+
 }  // namespace
 
 WindowClass* find(LPCSTR name_or_atom) {
@@ -98,16 +113,7 @@ ATOM WINAPI RegisterClassA(const WNDCLASSA* wc) {
   if (!wc) return 0;
   WNDCLASSEXA ex{};
   ex.cbSize = sizeof ex;
-  ex.style = wc->style;
-  ex.lpfnWndProc = wc->lpfnWndProc;
-  ex.cbClsExtra = wc->cbClsExtra;
-  ex.cbWndExtra = wc->cbWndExtra;
-  ex.hInstance = wc->hInstance;
-  ex.hIcon = wc->hIcon;
-  ex.hCursor = wc->hCursor;
-  ex.hbrBackground = wc->hbrBackground;
-  ex.lpszMenuName = wc->lpszMenuName;
-  ex.lpszClassName = wc->lpszClassName;
+  classes::copy_shared_fields(*wc, ex);
   return classes::register_class(ex);
 }
 
@@ -149,15 +155,6 @@ BOOL WINAPI GetClassInfoExA(HINSTANCE, LPCSTR name, LPWNDCLASSEXA wc) {
 BOOL WINAPI GetClassInfoA(HINSTANCE instance, LPCSTR name, LPWNDCLASSA wc) {
   WNDCLASSEXA ex{};
   if (!wc || !GetClassInfoExA(instance, name, &ex)) return FALSE;
-  wc->style = ex.style;
-  wc->lpfnWndProc = ex.lpfnWndProc;
-  wc->cbClsExtra = ex.cbClsExtra;
-  wc->cbWndExtra = ex.cbWndExtra;
-  wc->hInstance = ex.hInstance;
-  wc->hIcon = ex.hIcon;
-  wc->hCursor = ex.hCursor;
-  wc->hbrBackground = ex.hbrBackground;
-  wc->lpszMenuName = ex.lpszMenuName;
-  wc->lpszClassName = ex.lpszClassName;
+  classes::copy_shared_fields(ex, *wc);
   return TRUE;
 }
