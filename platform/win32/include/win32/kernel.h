@@ -106,6 +106,26 @@ int WINAPI MulDiv(int nNumber, int nNumerator, int nDenominator);
 
 VOID WINAPI OutputDebugStringA(LPCSTR lpOutputString);
 
+// The generic names, for the ANSI character set.
+#ifndef UNICODE
+typedef OSVERSIONINFOA OSVERSIONINFO;
+typedef POSVERSIONINFOA POSVERSIONINFO;
+typedef LPOSVERSIONINFOA LPOSVERSIONINFO;
+typedef OSVERSIONINFOEXA OSVERSIONINFOEX;
+typedef POSVERSIONINFOEXA POSVERSIONINFOEX;
+typedef LPOSVERSIONINFOEXA LPOSVERSIONINFOEX;
+#define GetVersionEx GetVersionExA
+#define GetModuleHandle GetModuleHandleA
+#define GetModuleFileName GetModuleFileNameA
+#define GetTimeFormat GetTimeFormatA
+#define lstrlen lstrlenA
+#define lstrcpyn lstrcpynA
+#define lstrcpy lstrcpyA
+#define lstrcmp lstrcmpA
+#define lstrcmpi lstrcmpiA
+#define OutputDebugString OutputDebugStringA
+#endif
+
 #ifdef __cplusplus
 }
 #endif

@@ -50,6 +50,11 @@ typedef DWORD* LPCOLORREF;
 
 typedef char* LPSTR;
 typedef const char* LPCSTR;
+// The layer is ANSI only: the generic character type is char.
+typedef char TCHAR;
+typedef LPSTR LPTSTR;
+typedef LPCSTR LPCTSTR;
+#define TEXT(quote) quote
 typedef void* LPVOID;
 typedef const void* LPCVOID;
 typedef BOOL* LPBOOL;
