@@ -60,8 +60,8 @@ INSTANTIATE_TEST_SUITE_P(Widths, PenWidth,
                          ::testing::Values(WidthCase{0, false, 2 * 20 + 2 * 13}, WidthCase{1, false, 2 * 20 + 2 * 13},
                                            WidthCase{2, false, 2 * 2 * 21 + 2 * 2 * 12},
                                            WidthCase{3, true, 194}, WidthCase{4, true, 2 * 4 * 23 + 2 * 4 * 10 - 4}),
-                         [](const ::testing::TestParamInfo<WidthCase>& info) {
-                           return "Width" + std::to_string(info.param.width);
+                         [](const ::testing::TestParamInfo<WidthCase>& param_info) {
+                           return "Width" + std::to_string(param_info.param.width);
                          });
 
 TEST_F(PenTest, NullPenFillsOnePixelLessEachWay) {

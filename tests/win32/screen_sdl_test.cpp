@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -49,6 +50,7 @@ class SdlScreen : public ::testing::Test {
       std::string name = ":" + std::to_string(display);
       pid_t pid = fork();
       if (pid == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGTERM);  // the server goes with the test, however it ends
         execl(xvfb.c_str(), "Xvfb", name.c_str(), "-screen", "0", "800x600x24", "-nolisten", "tcp",
               static_cast<char*>(nullptr));
         _exit(127);
@@ -101,7 +103,11 @@ class SdlScreen : public ::testing::Test {
     for (int i = 0; i < 200; ++i) {
       Win32HostPump();
       MSG msg;
-      while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) quit_seen_ |= msg.message == WM_QUIT;
+      for (int n = 0; n < 1000 && PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE); ++n) {
+        quit_seen_ |= msg.message == WM_QUIT;
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+      }
       if (done()) return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
@@ -128,6 +134,30 @@ TEST_F(SdlScreen, TheRealMouseMovesOurCursor) {
   ASSERT_TRUE(xdotool("search --name Brisquel mousemove --window %1 200 120"));
   EXPECT_TRUE(pump_until([&] { return GetCursorPos(&p) && p.x == 200 && p.y == 120; }))
       << "the cursor is at (" << p.x << ", " << p.y << ")";
+}
+
+std::string typed;
+
+LRESULT CALLBACK record_chars(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_CHAR) typed += static_cast<char>(wparam);
+  return DefWindowProcA(hwnd, message, wparam, lparam);
+}
+
+TEST_F(SdlScreen, TheRealKeyboardTypesCharacters) {
+  if (xdotool_.empty()) GTEST_SKIP() << "xdotool is not installed";
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = record_chars;
+  wc.lpszClassName = "SdlTyping";
+  ASSERT_NE(RegisterClassA(&wc), 0);
+  HWND hwnd = CreateWindowExA(0, "SdlTyping", "", WS_POPUP | WS_VISIBLE, 0, 0, 100, 100, nullptr, nullptr, nullptr,
+                              nullptr);
+  ASSERT_NE(hwnd, nullptr);
+  SetFocus(hwnd);
+  typed.clear();
+  ASSERT_TRUE(pump_until([] { return true; }));
+  ASSERT_TRUE(xdotool("search --sync --name Brisquel windowfocus --sync type --delay 20 'Hi there'"));
+  EXPECT_TRUE(pump_until([] { return typed == "Hi there"; })) << "typed: \"" << typed << "\"";
+  DestroyWindow(hwnd);
 }
 
 TEST_F(SdlScreen, ClosingTheWindowAsksToQuit) {

@@ -12,7 +12,10 @@ namespace w32 {
 namespace {
 
 Framebuffer the_framebuffer;
-std::unique_ptr<screen::Backend> backend;
+// Owned, but never destroyed by exit(): a backend whose display connection has
+// died may be taken down by the exit() of the display library itself, and must
+// not talk to that connection again from a static destructor.
+screen::Backend* backend = nullptr;
 bool quit_requested = false;
 bool pumping = false;
 
@@ -23,7 +26,8 @@ Framebuffer& framebuffer() { return the_framebuffer; }
 namespace screen {
 
 bool start(const Win32HostBootOptions& options) {
-  backend = options.backend == WIN32_HOST_SDL ? make_sdl_backend(options) : make_headless_backend();
+  delete backend;
+  backend = (options.backend == WIN32_HOST_SDL ? make_sdl_backend(options) : make_headless_backend()).release();
   if (!backend) return false;
   quit_requested = false;
   Framebuffer& fb = the_framebuffer;
@@ -38,7 +42,8 @@ bool start(const Win32HostBootOptions& options) {
 }
 
 void stop() {
-  backend.reset();
+  delete backend;
+  backend = nullptr;
   the_framebuffer = Framebuffer{};
 }
 

@@ -47,6 +47,8 @@ class SdlBackend : public Backend {
   bool open() {
     // The software renderer is fast enough for damaged rectangles and needs no GL driver.
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    // Signals belong to the program, not to its screen.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
       std::fprintf(stderr, "win32: SDL: %s\n", SDL_GetError());
       return false;
@@ -134,8 +136,9 @@ class SdlBackend : public Backend {
 
   // Keys that type text arrive as SDL_TEXTINPUT and go in as characters;
   // every other key (and any key with Ctrl or Alt) goes in as its virtual key.
+  // The space bar is a key too, since buttons answer VK_SPACE.
   void key(const SDL_KeyboardEvent& k) {
-    bool typed = k.keysym.sym >= 0x20 && k.keysym.sym < 0x7F && !(k.keysym.mod & (KMOD_CTRL | KMOD_ALT));
+    bool typed = k.keysym.sym > 0x20 && k.keysym.sym < 0x7F && !(k.keysym.mod & (KMOD_CTRL | KMOD_ALT));
     WORD vk = virtual_key_of(k.keysym.sym);
     if (typed || !vk) return;
     INPUT in{};
@@ -152,7 +155,7 @@ class SdlBackend : public Backend {
       int extra = cp >= 0xF0 ? 3 : cp >= 0xE0 ? 2 : cp >= 0xC0 ? 1 : 0;
       cp &= extra ? (0x3F >> extra) : 0x7F;
       for (; extra > 0 && (*p & 0xC0) == 0x80; --extra) cp = (cp << 6) | (*p++ & 0x3F);
-      if (cp > 0xFFFF) continue;
+      if (cp > 0xFFFF || cp == ' ') continue;  // VK_SPACE has typed the space already
       INPUT in[2]{};
       for (int i = 0; i < 2; ++i) {
         in[i].type = INPUT_KEYBOARD;
