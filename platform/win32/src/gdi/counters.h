@@ -4,7 +4,8 @@
 namespace w32::gdi {
 
 // counter: a Win32HostCounter among WIN32_COUNT_DCS, _PENS, _BRUSHES, _BITMAPS,
-// _FONTS, _REGIONS and _GDI_OBJECTS; 0 for any other.
-int count(int counter);  // objects the program made (stock and system-colour ones excepted)
+// _FONTS, _REGIONS and _GDI_OBJECTS; 0 for any other. Objects count from their
+// creation to their deletion; stock and system-colour objects never count.
+int count(int counter);
 
 }  // namespace w32::gdi
