@@ -51,11 +51,21 @@ FT_ULong unicode_of(unsigned char c) {
   return c >= 0x80 && c < 0xA0 ? high[c - 0x80] : c;
 }
 
+struct Match {
+  std::string file;
+  int index = 0;
+  int weight = FC_WEIGHT_REGULAR;
+  int slant = FC_SLANT_ROMAN;
+  std::string family;
+};
+
 // FreeType and the faces in use. Every face holds the library, so it outlives
 // them whatever order they go in.
 struct Library {
   FT_Library ft = nullptr;
   std::map<std::tuple<std::string, int, int, bool, bool, bool>, std::weak_ptr<FontFace>> faces;
+  // What fontconfig answered, by face name, boldness, italics and pitch and family.
+  std::map<std::tuple<std::string, bool, bool, BYTE>, std::vector<Match>> matches;
   Library() {
     if (FT_Init_FreeType(&ft)) ft = nullptr;
   }
@@ -70,13 +80,6 @@ std::shared_ptr<Library>& library() {
   return lib;
 }
 
-struct Match {
-  std::string file;
-  int index = 0;
-  int weight = FC_WEIGHT_REGULAR;
-  int slant = FC_SLANT_ROMAN;
-  std::string family;
-};
 
 // Candidate font files for a request, best first: the named (or stand-in)
 // family, then the generic family, so something installed always answers.
@@ -134,7 +137,24 @@ FontFace::~FontFace() = default;
 std::shared_ptr<FontFace> FontFace::realize(const LOGFONTA& log) {
   std::shared_ptr<Library> shared = library();
   Library& lib = *shared;
-  std::vector<Match> found = candidates(log);
+  auto query = std::make_tuple(std::string(log.lfFaceName, strnlen(log.lfFaceName, LF_FACESIZE)),
+                               log.lfWeight >= FW_SEMIBOLD, log.lfItalic != 0, log.lfPitchAndFamily);
+  auto known = lib.matches.find(query);
+  if (known == lib.matches.end()) known = lib.matches.emplace(query, candidates(log)).first;
+  const std::vector<Match>& found = known->second;
+
+  const bool want_bold = log.lfWeight >= FW_SEMIBOLD, want_italic = log.lfItalic != 0;
+  const bool mono = log.lfQuality == NONANTIALIASED_QUALITY;
+  // The pixel size: a negative height is the em size, a positive one the cell
+  // height, zero a default cell of 16 pixels. Absurd sizes are held to what a screen can show.
+  const long long asked = std::clamp<long long>(log.lfHeight, -2048, 2048);
+  const long long cell = asked == 0 ? 16 : asked;
+  auto key = std::make_tuple(found.empty() ? std::string() : found.front().file,
+                             found.empty() ? 0 : found.front().index, static_cast<int>(cell), want_bold, want_italic,
+                             mono);
+  if (auto it = lib.faces.find(key); it != lib.faces.end())
+    if (auto existing = it->second.lock()) return existing;
+
   FT_Face face = nullptr;
   Match chosen;
   for (const Match& m : found) {
@@ -144,13 +164,6 @@ std::shared_ptr<FontFace> FontFace::realize(const LOGFONTA& log) {
     }
     face = nullptr;
   }
-
-  const bool want_bold = log.lfWeight >= FW_SEMIBOLD, want_italic = log.lfItalic != 0;
-  const bool mono = log.lfQuality == NONANTIALIASED_QUALITY;
-  // The pixel size: a negative height is the em size, a positive one the cell
-  // height, zero a default cell of 16 pixels. Absurd sizes are held to what a screen can show.
-  long long asked = std::clamp<long long>(log.lfHeight, -2048, 2048);
-  long long cell = asked == 0 ? 16 : asked;
   int upem = 2048, win_ascent = 1854, win_descent = 434;
   if (face && face->units_per_EM) {
     upem = face->units_per_EM;
@@ -166,13 +179,6 @@ std::shared_ptr<FontFace> FontFace::realize(const LOGFONTA& log) {
   int ppem = cell < 0 ? static_cast<int>(-cell)
                       : std::max(1, static_cast<int>(std::lround(static_cast<double>(cell) * upem / (win_ascent + win_descent))));
 
-  auto key = std::make_tuple(chosen.file, chosen.index, ppem, want_bold, want_italic, mono);
-  if (auto it = lib.faces.find(key); it != lib.faces.end()) {
-    if (auto existing = it->second.lock()) {
-      if (face) FT_Done_Face(face);
-      return existing;
-    }
-  }
 
   std::shared_ptr<FontFace> out(new FontFace());
   out->impl_ = std::make_unique<Impl>();
