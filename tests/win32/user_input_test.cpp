@@ -351,6 +351,26 @@ TEST_F(InputRoutingTest, PressOnADisabledOwnerBringsItsDialogForward) {
   EXPECT_EQ(GetActiveWindow(), dialog);
 }
 
+TEST_F(InputTest, OlderInputCallsAndSettings) {
+  HWND w = top(0, 0, 200, 200);
+  pump();
+  mouse_event(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, 32768, 32768, 0, 0);
+  POINT pt;
+  GetCursorPos(&pt);
+  EXPECT_EQ(pt.x, 512);
+  EXPECT_EQ(pt.y, 384);
+  keybd_event(VK_SHIFT, 0, 0, 0);
+  EXPECT_NE(GetAsyncKeyState(VK_SHIFT) & 0x8000, 0);
+  keybd_event(VK_SHIFT, 0, KEYEVENTF_KEYUP, 0);
+  RECT work;
+  ASSERT_TRUE(SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0));
+  EXPECT_EQ(work.right, 1024);
+  UINT lines = 0;
+  ASSERT_TRUE(SystemParametersInfoA(SPI_GETWHEELSCROLLLINES, 0, &lines, 0));
+  EXPECT_EQ(lines, 3u);
+  (void)w;
+}
+
 TEST_F(InputTest, QueueStatusTellsWhatWaits) {
   HWND w = top(0, 0, 100, 100);
   pump();

@@ -56,6 +56,7 @@ typedef LPSTR LPTSTR;
 typedef LPCSTR LPCTSTR;
 #define TEXT(quote) quote
 typedef void* LPVOID;
+typedef void* PVOID;
 typedef const void* LPCVOID;
 typedef BOOL* LPBOOL;
 typedef BYTE* LPBYTE;

@@ -550,6 +550,13 @@ typedef struct tagINPUT {
   };
 } INPUT, *PINPUT, *LPINPUT;
 
+// SystemParametersInfoA.
+#define SPI_GETWORKAREA 0x0030
+#define SPI_GETMOUSEHOVERWIDTH 0x0062
+#define SPI_GETMOUSEHOVERHEIGHT 0x0064
+#define SPI_GETMOUSEHOVERTIME 0x0066
+#define SPI_GETWHEELSCROLLLINES 0x0068
+
 // TrackMouseEvent.
 #define TME_HOVER 0x00000001
 #define TME_LEAVE 0x00000002
@@ -840,6 +847,8 @@ BOOL WINAPI KillTimer(HWND hWnd, UINT_PTR uIDEvent);
 
 // Mouse and keyboard.
 UINT WINAPI SendInput(UINT cInputs, LPINPUT pInputs, int cbSize);
+VOID WINAPI mouse_event(DWORD dwFlags, DWORD dx, DWORD dy, DWORD dwData, ULONG_PTR dwExtraInfo);
+VOID WINAPI keybd_event(BYTE bVk, BYTE bScan, DWORD dwFlags, ULONG_PTR dwExtraInfo);
 BOOL WINAPI GetCursorPos(LPPOINT lpPoint);
 BOOL WINAPI SetCursorPos(int X, int Y);
 HWND WINAPI SetCapture(HWND hWnd);
@@ -872,6 +881,7 @@ HICON WINAPI LoadIconA(HINSTANCE hInstance, LPCSTR lpIconName);
 BOOL WINAPI DestroyIcon(HICON hIcon);
 
 int WINAPI GetSystemMetrics(int nIndex);
+BOOL WINAPI SystemParametersInfoA(UINT uiAction, UINT uiParam, PVOID pvParam, UINT fWinIni);
 
 // The generic names, for the ANSI character set.
 #ifndef UNICODE
@@ -916,6 +926,7 @@ typedef LPCREATESTRUCTA LPCREATESTRUCT;
 #define RegisterWindowMessage RegisterWindowMessageA
 #define LoadCursor LoadCursorA
 #define LoadIcon LoadIconA
+#define SystemParametersInfo SystemParametersInfoA
 #endif
 
 #ifdef __cplusplus

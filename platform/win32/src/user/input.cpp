@@ -263,3 +263,18 @@ BOOL WINAPI SetDoubleClickTime(UINT interval) {
   input::state().double_click = interval ? interval : input::kDefaultDoubleClickTime;
   return TRUE;
 }
+
+// The older calls, as one-element SendInput.
+VOID WINAPI mouse_event(DWORD flags, DWORD dx, DWORD dy, DWORD data, ULONG_PTR extra) {
+  INPUT in{};
+  in.type = INPUT_MOUSE;
+  in.mi = {static_cast<LONG>(dx), static_cast<LONG>(dy), data, flags, 0, extra};
+  SendInput(1, &in, sizeof in);
+}
+
+VOID WINAPI keybd_event(BYTE vk, BYTE scan, DWORD flags, ULONG_PTR extra) {
+  INPUT in{};
+  in.type = INPUT_KEYBOARD;
+  in.ki = {vk, scan, flags, 0, extra};
+  SendInput(1, &in, sizeof in);
+}

@@ -12,9 +12,6 @@
 namespace w32::mouse_tracking {
 namespace {
 
-constexpr DWORD kDefaultHoverTime = 400;  // HOVER_DEFAULT
-constexpr int kHoverWidth = 4;            // the rectangle the mouse may wander in while it rests
-
 struct Tracking {
   HWND hwnd = nullptr;
   DWORD flags = 0;  // TME_LEAVE, TME_HOVER, TME_NONCLIENT

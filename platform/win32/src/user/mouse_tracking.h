@@ -8,6 +8,9 @@
 
 namespace w32::mouse_tracking {
 
+constexpr DWORD kDefaultHoverTime = 400;  // HOVER_DEFAULT
+constexpr int kHoverWidth = 4;            // the rectangle the mouse may wander in while it rests
+
 // The mouse is over `window` at `screen`, in its client area or not; called
 // as each mouse message is taken out.
 void mouse_at(Window* window, bool client, POINT screen, DWORD time);

@@ -1,6 +1,9 @@
+// GetSystemMetrics and SystemParametersInfoA: the sizes and settings of the
+// one screen, which has no task bar.
 #include "common/platform.h"
 #include "screen/framebuffer.h"
 #include "user/frame_metrics.h"
+#include "user/mouse_tracking.h"
 
 using namespace w32;
 
@@ -67,4 +70,17 @@ int WINAPI GetSystemMetrics(int index) {
     case SM_CMOUSEBUTTONS: return 3;
   }
   return 0;
+}
+
+BOOL WINAPI SystemParametersInfoA(UINT action, UINT, PVOID value, UINT) {
+  ensure_booted();
+  if (!value) return FALSE;
+  switch (action) {
+    case SPI_GETWORKAREA: *static_cast<RECT*>(value) = framebuffer().bounds(); return TRUE;
+    case SPI_GETWHEELSCROLLLINES: *static_cast<UINT*>(value) = 3; return TRUE;
+    case SPI_GETMOUSEHOVERTIME: *static_cast<UINT*>(value) = mouse_tracking::kDefaultHoverTime; return TRUE;
+    case SPI_GETMOUSEHOVERWIDTH:
+    case SPI_GETMOUSEHOVERHEIGHT: *static_cast<UINT*>(value) = mouse_tracking::kHoverWidth; return TRUE;
+  }
+  return FALSE;
 }
