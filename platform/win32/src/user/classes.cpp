@@ -51,7 +51,6 @@ ATOM register_class(const WNDCLASSEXA& wc) {
   cls->background = wc.hbrBackground;
   if (wc.lpszMenuName && !IS_INTRESOURCE(wc.lpszMenuName)) cls->menu_name = wc.lpszMenuName;
   cls->extra.assign(static_cast<size_t>(wc.cbClsExtra), 0);
-  cls->system = registering_system;
   map.emplace(atom, std::move(cls));
   return atom;
 }

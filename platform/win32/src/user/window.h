@@ -27,7 +27,6 @@ struct WindowClass {
   HBRUSH background = nullptr;
   std::string menu_name;
   std::vector<BYTE> extra;  // cbClsExtra bytes
-  bool system = false;      // registered by the layer itself at boot
   int windows = 0;          // live windows of this class; it cannot be unregistered before 0
 };
 
