@@ -22,7 +22,8 @@ void send_mouse(DWORD flags, int x, int y, DWORD time, DWORD data = 0) {
 }
 
 DWORD down_flag(Button b) {
-  return b == Button::kLeft ? MOUSEEVENTF_LEFTDOWN : b == Button::kRight ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_MIDDLEDOWN;
+  if (b == Button::kLeft) return MOUSEEVENTF_LEFTDOWN;
+  return b == Button::kRight ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_MIDDLEDOWN;
 }
 DWORD up_flag(Button b) {
   return b == Button::kLeft ? MOUSEEVENTF_LEFTUP : b == Button::kRight ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_MIDDLEUP;

@@ -28,7 +28,9 @@ TEST_P(RandomOperations, KeepTheTreeAndTheCountsWhole) {
   auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
   ASSERT_TRUE(register_class("Chaos", chaotic_proc, CS_DBLCLKS));
   std::vector<HWND> seen;  // live and dead alike
-  auto any = [&]() -> HWND { return seen.empty() ? nullptr : seen[static_cast<size_t>(pick(static_cast<int>(seen.size())))]; };
+  auto any = [&]() -> HWND {
+    return seen.empty() ? nullptr : seen[static_cast<size_t>(pick(static_cast<int>(seen.size())))];
+  };
   for (int step = 0; step < 3000; ++step) {
     HWND a = any(), b = any();
     int x = pick(900), y = pick(700);

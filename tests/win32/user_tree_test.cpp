@@ -152,7 +152,8 @@ class SetWindowPosTest : public UserTest {
 
 TEST_F(SetWindowPosTest, MoveAloneSendsMoveButNoSize) {
   MoveWindow(w, 20, 30, 50, 50, TRUE);
-  EXPECT_TRUE(log().matches({{WM_WINDOWPOSCHANGING}, {WM_WINDOWPOSCHANGED}, {WM_MOVE, kSent | kLparam, 0, MAKELPARAM(20, 30)}}));
+  EXPECT_TRUE(log().matches(
+      {{WM_WINDOWPOSCHANGING}, {WM_WINDOWPOSCHANGED}, {WM_MOVE, kSent | kLparam, 0, MAKELPARAM(20, 30)}}));
 }
 
 TEST_F(SetWindowPosTest, SizeAloneSendsSizeButNoMove) {

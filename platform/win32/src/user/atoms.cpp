@@ -23,7 +23,8 @@ struct FoldedHash {
 struct FoldedEqual {
   using is_transparent = void;
   bool operator()(std::string_view a, std::string_view b) const {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return fold(x) == fold(y); });
+    auto same = [](char x, char y) { return fold(x) == fold(y); };
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), same);
   }
 };
 

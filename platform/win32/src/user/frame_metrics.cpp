@@ -105,10 +105,11 @@ LRESULT hit_test(const RECT& window, DWORD style, DWORD ex_style, POINT pt) {
   int frame = frame_width(style, ex_style);
   RECT inner{window.left + frame, window.top + frame, window.right - frame, window.bottom - frame};
   if ((style & WS_THICKFRAME) && !inside(inner, pt)) return sizing_code(window, pt);
-  if ((style & (WS_VSCROLL | WS_HSCROLL)) == (WS_VSCROLL | WS_HSCROLL)) {
-    RECT client = client_from_window(window, style, ex_style);
-    if (pt.x >= client.right && pt.y >= client.bottom && inside(inner, pt)) return (style & WS_THICKFRAME) ? HTSIZE : HTNOWHERE;
-  }
+  // The box where two scroll bars meet sizes a sizable window.
+  RECT client = client_from_window(window, style, ex_style);
+  bool both_bars = (style & (WS_VSCROLL | WS_HSCROLL)) == (WS_VSCROLL | WS_HSCROLL);
+  if (both_bars && pt.x >= client.right && pt.y >= client.bottom && inside(inner, pt))
+    return (style & WS_THICKFRAME) ? HTSIZE : HTNOWHERE;
   return HTBORDER;
 }
 

@@ -146,7 +146,8 @@ LONG WINAPI SetWindowLongA(HWND hwnd, int index, LONG value) {
   }
   set_last_error(ERROR_SUCCESS);
   bool ok;
-  LONG_PTR widened = (index == GWL_STYLE || index == GWL_EXSTYLE) ? static_cast<LONG_PTR>(static_cast<DWORD>(value)) : value;
+  bool style = index == GWL_STYLE || index == GWL_EXSTYLE;
+  LONG_PTR widened = style ? static_cast<LONG_PTR>(static_cast<DWORD>(value)) : value;
   return static_cast<LONG>(write(*w, index, sizeof(LONG), widened, &ok));
 }
 

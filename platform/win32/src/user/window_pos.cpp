@@ -98,7 +98,10 @@ bool set_window_pos(Window& w, HWND insert_after, int x, int y, int cx, int cy, 
   const RECT old_rect = w.rect, old_client = w.client;
   RECT new_rect{pos.x, pos.y, pos.x + pos.cx, pos.y + pos.cy};
   if (pos.flags & SWP_NOMOVE) new_rect = {old_rect.left, old_rect.top, old_rect.left + pos.cx, old_rect.top + pos.cy};
-  if (pos.flags & SWP_NOSIZE) new_rect.right = new_rect.left + width(old_rect), new_rect.bottom = new_rect.top + height(old_rect);
+  if (pos.flags & SWP_NOSIZE) {
+    new_rect.right = new_rect.left + width(old_rect);
+    new_rect.bottom = new_rect.top + height(old_rect);
+  }
   RECT new_client{old_client.left + new_rect.left - old_rect.left, old_client.top + new_rect.top - old_rect.top,
                   old_client.right + new_rect.left - old_rect.left, old_client.bottom + new_rect.top - old_rect.top};
   if (!(pos.flags & SWP_NOSIZE) || (pos.flags & SWP_FRAMECHANGED)) {
