@@ -47,8 +47,8 @@ class SdlBackend : public Backend {
   bool open() {
     // The software renderer is fast enough for damaged rectangles and needs no GL driver.
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-    // Signals belong to the program, not to its screen.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // SDL turns SIGINT and SIGTERM into SDL_QUIT, so a program told to stop
+    // ends through its message loop as if its window had been closed.
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
       std::fprintf(stderr, "win32: SDL: %s\n", SDL_GetError());
       return false;
