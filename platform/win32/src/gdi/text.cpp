@@ -48,6 +48,10 @@ void draw_glyph(const Surface& s, const Clip& clip, const RECT& limit, const Gly
 FontFace& face_of(Dc& dc) {
   Font* font = find_font(dc.state.font);
   if (!font) font = find_font(stock_object(SYSTEM_FONT));
+  if (!font) {
+    static const std::shared_ptr<FontFace> fallback = FontFace::realize(LOGFONTA{});
+    return *fallback;
+  }
   if (!font->face) font->face = FontFace::realize(font->log);
   return *font->face;
 }
