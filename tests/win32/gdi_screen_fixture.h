@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -42,6 +43,21 @@ class ScreenTest : public ::testing::Test {
           ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << std::hex << got << ", expected " << expected;
       }
     EXPECT_EQ(wrong, 0);
+  }
+
+  // The bounding box of the pixels in area that are not `background`; empty
+  // (left >= right) when there are none.
+  RECT ink(const RECT& area, COLORREF background) const {
+    RECT box{area.right, area.bottom, area.left, area.top};
+    for (int y = area.top; y < area.bottom; ++y)
+      for (int x = area.left; x < area.right; ++x)
+        if (GetPixel(screen, x, y) != background) {
+          box.left = std::min<LONG>(box.left, x);
+          box.top = std::min<LONG>(box.top, y);
+          box.right = std::max<LONG>(box.right, x + 1);
+          box.bottom = std::max<LONG>(box.bottom, y + 1);
+        }
+    return box;
   }
 
   HDC screen = nullptr;

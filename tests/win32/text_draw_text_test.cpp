@@ -22,26 +22,14 @@ class DrawTextTest : public ScreenTest {
     return size;
   }
 
-  // Columns (or rows) of area holding any non-white pixel: first and one past the last.
-  std::pair<int, int> ink_columns(const RECT& area) const {
-    int first = area.right, last = area.left;
-    for (int x = area.left; x < area.right; ++x)
-      for (int y = area.top; y < area.bottom; ++y)
-        if (GetPixel(screen, x, y) != RGB(255, 255, 255)) {
-          first = std::min(first, x);
-          last = std::max(last, x + 1);
-        }
-    return {first, last};
+  // First and one past the last column (or row) of area with ink on white.
+  std::pair<int, int> columns(const RECT& area) const {
+    RECT box = ink(area, RGB(255, 255, 255));
+    return {box.left, box.right};
   }
-  std::pair<int, int> ink_rows(const RECT& area) const {
-    int first = area.bottom, last = area.top;
-    for (int y = area.top; y < area.bottom; ++y)
-      for (int x = area.left; x < area.right; ++x)
-        if (GetPixel(screen, x, y) != RGB(255, 255, 255)) {
-          first = std::min(first, y);
-          last = std::max(last, y + 1);
-        }
-    return {first, last};
+  std::pair<int, int> rows(const RECT& area) const {
+    RECT box = ink(area, RGB(255, 255, 255));
+    return {box.top, box.bottom};
   }
 
   TEXTMETRICA tm{};
@@ -58,7 +46,7 @@ TEST_F(DrawTextTest, HorizontalAlignment) {
     fill(RECT{0, 0, 400, 200}, RGB(255, 255, 255));
     RECT r{10, 10, 210, 40};
     DrawTextA(screen, text, -1, &r, c.format | DT_SINGLELINE);
-    auto [first, last] = ink_columns(RECT{0, 0, 400, 60});
+    auto [first, last] = columns(RECT{0, 0, 400, 60});
     EXPECT_GE(first, c.left) << c.format;
     EXPECT_LE(last, c.left + w + 1) << c.format;
     EXPECT_LE(first, c.left + 2) << c.format;
@@ -70,7 +58,7 @@ TEST_F(DrawTextTest, VerticalCentreOfASingleLine) {
   int h = DrawTextA(screen, "Mid", -1, &r, DT_SINGLELINE | DT_VCENTER);
   int top = 10 + (50 - tm.tmHeight) / 2;
   EXPECT_EQ(h, top - 10 + tm.tmHeight) << "the offset from the top to the bottom of the text";
-  auto [first, last] = ink_rows(RECT{0, 0, 400, 100});
+  auto [first, last] = rows(RECT{0, 0, 400, 100});
   EXPECT_GE(first, top);
   EXPECT_LE(last, top + tm.tmHeight);
 }
@@ -99,7 +87,7 @@ TEST_F(DrawTextTest, CalcRectDrawsNothing) {
   DrawTextA(screen, "Nothing drawn", -1, &r, DT_CALCRECT | DT_SINGLELINE);
   EXPECT_EQ(r.right, 10 + extent("Nothing drawn").cx);
   EXPECT_EQ(r.bottom, 10 + tm.tmHeight);
-  auto [first, last] = ink_columns(RECT{0, 0, 400, 60});
+  auto [first, last] = columns(RECT{0, 0, 400, 60});
   EXPECT_GE(first, last);
 }
 
@@ -131,7 +119,7 @@ TEST_F(DrawTextTest, EndEllipsisFitsTheBox) {
   const int width = extent("A caption").cx;
   RECT r{10, 10, 10 + width, 40};
   DrawTextA(screen, text, -1, &r, DT_SINGLELINE | DT_END_ELLIPSIS);
-  auto [first, last] = ink_columns(RECT{0, 0, 400, 60});
+  auto [first, last] = columns(RECT{0, 0, 400, 60});
   EXPECT_LE(last, 10 + width);
   EXPECT_GE(first, 10);
   RECT calc{10, 10, 10 + width, 40};
@@ -143,11 +131,11 @@ TEST_F(DrawTextTest, EndEllipsisFitsTheBox) {
 TEST_F(DrawTextTest, ClippedToTheRectangleUnlessNoClip) {
   RECT r{10, 10, 20, 40};
   DrawTextA(screen, "WWWWWWWW", -1, &r, DT_SINGLELINE);
-  auto [first, last] = ink_columns(RECT{0, 0, 400, 60});
+  auto [first, last] = columns(RECT{0, 0, 400, 60});
   EXPECT_LE(last, 20);
   fill(RECT{0, 0, 400, 200}, RGB(255, 255, 255));
   DrawTextA(screen, "WWWWWWWW", -1, &r, DT_SINGLELINE | DT_NOCLIP);
-  auto [first2, last2] = ink_columns(RECT{0, 0, 400, 60});
+  auto [first2, last2] = columns(RECT{0, 0, 400, 60});
   EXPECT_GT(last2, 30);
   (void)first;
   (void)first2;

@@ -12,20 +12,6 @@ class TextTest : public ScreenTest {
     fill(RECT{0, 0, 300, 100}, RGB(255, 255, 255));
     SelectObject(screen, GetStockObject(DEFAULT_GUI_FONT));
   }
-
-  // The bounding box of the pixels in area that are not `background`.
-  RECT ink(const RECT& area, COLORREF background) const {
-    RECT box{area.right, area.bottom, area.left, area.top};
-    for (int y = area.top; y < area.bottom; ++y)
-      for (int x = area.left; x < area.right; ++x)
-        if (GetPixel(screen, x, y) != background) {
-          box.left = std::min<LONG>(box.left, x);
-          box.top = std::min<LONG>(box.top, y);
-          box.right = std::max<LONG>(box.right, x + 1);
-          box.bottom = std::max<LONG>(box.bottom, y + 1);
-        }
-    return box;
-  }
 };
 
 TEST_F(TextTest, DefaultGuiFontIsAnEightPointSans) {
