@@ -7,28 +7,28 @@ namespace engine_test {
 
 namespace {
 
-forms::ControlSpec At(const RECT& pixels) {
+forms::ControlSettings At(const RECT& pixels) {
   const int tx = forms::twips_per_pixel_x();
   const int ty = forms::twips_per_pixel_y();
-  forms::ControlSpec spec;
-  spec.left = pixels.left * tx;
-  spec.top = pixels.top * ty;
-  spec.width = (pixels.right - pixels.left) * tx;
-  spec.height = (pixels.bottom - pixels.top) * ty;
-  return spec;
+  forms::ControlSettings settings;
+  settings.left = pixels.left * tx;
+  settings.top = pixels.top * ty;
+  settings.width = (pixels.right - pixels.left) * tx;
+  settings.height = (pixels.bottom - pixels.top) * ty;
+  return settings;
 }
 
-forms::ControlSpec Captioned(const RECT& pixels, const char* caption) {
-  forms::ControlSpec spec = At(pixels);
-  spec.caption = caption;
-  return spec;
+forms::ControlSettings Captioned(const RECT& pixels, const char* caption) {
+  forms::ControlSettings settings = At(pixels);
+  settings.caption = caption;
+  return settings;
 }
 
-forms::ControlSpec Coloured(const RECT& pixels) {
-  forms::ControlSpec spec = At(pixels);
-  spec.fore_color = kPicFore;
-  spec.back_color = kPicBack;
-  return spec;
+forms::ControlSettings Coloured(const RECT& pixels) {
+  forms::ControlSettings settings = At(pixels);
+  settings.fore_color = kPicFore;
+  settings.back_color = kPicBack;
+  return settings;
 }
 
 void SendMouse(DWORD flags) {

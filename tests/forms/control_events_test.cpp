@@ -11,9 +11,9 @@ namespace {
 class ControlEvents : public FormsTest {
  protected:
   template <class T>
-  T& show_with(const forms::ControlSpec& spec) {
+  T& show_with(const forms::ControlSettings& settings) {
     T* created = nullptr;
-    make_form([&created, spec](TestForm& f) { created = &f.add<T>("Control", f, spec); });
+    make_form([&created, settings](TestForm& f) { created = &f.add<T>("Control", f, settings); });
     form_->show();
     pump();
     return *created;

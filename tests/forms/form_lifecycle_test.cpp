@@ -50,7 +50,7 @@ TEST_F(FormLifecycle, ShowLoadsOnceAndPlacesTheClientArea) {
 }
 
 TEST_F(FormLifecycle, DefaultStartUpPlaceComesFromTheWindowManager) {
-  TestForm f(forms::FormSpec{.caption = "Default", .width = 3000, .height = 1500});
+  TestForm f(forms::FormSettings{.caption = "Default", .width = 3000, .height = 1500});
   f.show();
   RECT client;
   GetClientRect(f.hwnd(), &client);
@@ -217,7 +217,7 @@ TEST_F(FormLifecycle, UnloadingGivesBackEveryWindowAndGdiObject) {
 
 TEST_F(FormLifecycle, RunEndsTheMessageLoopWhenTheLastFormIsUnloaded) {
   TestForm& main = make_form();
-  TestForm second(forms::FormSpec{.caption = "Second"});
+  TestForm second(forms::FormSettings{.caption = "Second"});
   main.on_load = [&] {
     second.show();
     PostMessageA(main.hwnd(), WM_CLOSE, 0, 0);

@@ -44,7 +44,7 @@ void FormsTest::TearDown() {
 }
 
 TestForm& FormsTest::make_form(std::function<void(TestForm&)> describe) {
-  form_ = std::make_unique<TestForm>(forms::FormSpec{.name = "TestForm",
+  form_ = std::make_unique<TestForm>(forms::FormSettings{.name = "TestForm",
                                                      .caption = "Test",
                                                      .left = kClientOrigin.x * 15,
                                                      .top = kClientOrigin.y * 15,

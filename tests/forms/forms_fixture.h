@@ -15,7 +15,7 @@ namespace forms_test {
 
 class TestForm : public forms::Form {
  public:
-  explicit TestForm(forms::FormSpec spec) : Form(std::move(spec)) {}
+  explicit TestForm(forms::FormSettings settings) : Form(std::move(settings)) {}
   // Runs on every load, as a form description does.
   std::function<void(TestForm&)> describe;
 

@@ -44,7 +44,7 @@ TEST_F(Properties, HwndFailsCatchablyForALabelNoObjectAndAnUnloadedForm) {
   EXPECT_EQ(label->hwnd(), nullptr);
   EXPECT_THROW(forms::hwnd_of(label), forms::PropertyError);
   EXPECT_THROW(forms::hwnd_of(nullptr), forms::PropertyError);
-  TestForm unloaded(forms::FormSpec{.name = "Unloaded"});
+  TestForm unloaded(forms::FormSettings{.name = "Unloaded"});
   EXPECT_THROW(forms::hwnd_of(&unloaded), forms::PropertyError);
   try {
     forms::hwnd_of(label);

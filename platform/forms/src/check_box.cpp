@@ -7,7 +7,7 @@ namespace forms {
 
 void CheckBox::create(const Creation& creation) {
   create_window(creation, 0, "BUTTON", BS_AUTOCHECKBOX | WS_TABSTOP);
-  if (creation.spec.value != 0) SendMessageA(hwnd(), BM_SETCHECK, static_cast<WPARAM>(creation.spec.value), 0);
+  if (creation.settings.value != 0) SendMessageA(hwnd(), BM_SETCHECK, static_cast<WPARAM>(creation.settings.value), 0);
 }
 
 int CheckBox::value() const { return hwnd() ? static_cast<int>(SendMessageA(hwnd(), BM_GETCHECK, 0, 0)) : 0; }

@@ -26,11 +26,11 @@ int next_control_id() {
   return ++id;
 }
 
-RECT pixels_of(const ControlSpec& spec) {
-  const int left = twips_to_pixels_x(spec.left);
-  const int top = twips_to_pixels_y(spec.top);
-  const int width = twips_to_pixels_x(spec.width > 0 ? spec.width : default_width);
-  const int height = twips_to_pixels_y(spec.height > 0 ? spec.height : default_height);
+RECT pixels_of(const ControlSettings& settings) {
+  const int left = twips_to_pixels_x(settings.left);
+  const int top = twips_to_pixels_y(settings.top);
+  const int width = twips_to_pixels_x(settings.width > 0 ? settings.width : default_width);
+  const int height = twips_to_pixels_y(settings.height > 0 ? settings.height : default_height);
   return RECT{left, top, left + width, top + height};
 }
 
@@ -83,15 +83,15 @@ LRESULT Control::call_previous(UINT message, WPARAM wparam, LPARAM lparam) {
 }
 
 HWND Control::create_window(const Creation& creation, DWORD ex_style, const char* class_name, DWORD style) {
-  const ControlSpec& spec = creation.spec;
+  const ControlSettings& settings = creation.settings;
   HWND parent = creation.container.container_window();
   if (!parent) throw ControlError("the container of " + creation.name + " has no window");
   style |= WS_CHILD | WS_CLIPSIBLINGS;
-  if (spec.visible) style |= WS_VISIBLE;
-  if (!spec.enabled) style |= WS_DISABLED;
-  const RECT place = pixels_of(spec);
+  if (settings.visible) style |= WS_VISIBLE;
+  if (!settings.enabled) style |= WS_DISABLED;
+  const RECT place = pixels_of(settings);
   HWND window =
-      CreateWindowExA(ex_style, class_name, spec.caption.c_str(), style, place.left, place.top,
+      CreateWindowExA(ex_style, class_name, settings.caption.c_str(), style, place.left, place.top,
                       place.right - place.left, place.bottom - place.top, parent,
                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(next_control_id())), app_instance(), nullptr);
   if (!window) throw ControlError("could not create the window of " + creation.name);

@@ -28,23 +28,23 @@ ExternalControl& Controls::add(std::string_view progid, std::string name, Contai
   std::unique_ptr<ExternalControl> control = (*factory)(parent);
   if (!control) throw ControlError("the ProgID '" + std::string(progid) + "' made no control");
   ExternalControl& added = *control;
-  ControlSpec spec;
-  spec.visible = false;
-  adopt(std::move(control), std::move(name), container, spec);
+  ControlSettings settings;
+  settings.visible = false;
+  adopt(std::move(control), std::move(name), container, settings);
   return added;
 }
 
 void Controls::adopt(std::unique_ptr<Control> control, std::string name, Container& container,
-                     const ControlSpec& spec) {
+                     const ControlSettings& settings) {
   Object& owner = container.container_object();
   const bool ours =
       &owner == &form_ || (owner.type() != ObjectType::form && &static_cast<Control&>(owner).form() == &form_);
   if (!ours) throw ControlError("the container of " + name + " is not on form " + form_.name());
-  if (find(name, spec.index)) throw ControlError("form " + form_.name() + " already has a control named " + name);
+  if (find(name, settings.index)) throw ControlError("form " + form_.name() + " already has a control named " + name);
   control->form_ = &form_;
-  control->index_ = spec.index;
+  control->index_ = settings.index;
   control->set_name(name);
-  control->create(Control::Creation{form_, container, std::move(name), spec});
+  control->create(Control::Creation{form_, container, std::move(name), settings});
   controls_.push_back(std::move(control));
 }
 

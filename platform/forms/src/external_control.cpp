@@ -35,7 +35,7 @@ void ExternalControl::create(const Creation& creation) {
   if (!hwnd() || GetParent(hwnd()) != creation.container.container_window()) {
     throw ControlError("the control of ProgID '" + progid_ + "' made no window in its container");
   }
-  ShowWindow(hwnd(), creation.spec.visible ? SW_SHOWNA : SW_HIDE);
+  ShowWindow(hwnd(), creation.settings.visible ? SW_SHOWNA : SW_HIDE);
 }
 
 std::string ExternalControl::describe() const { return progid_ + " " + name(); }

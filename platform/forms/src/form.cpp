@@ -32,10 +32,10 @@ LRESULT CALLBACK form_window_proc(HWND window, UINT message, WPARAM wparam, LPAR
   return form->handle_message(message, wparam, lparam);
 }
 
-Form::Form(FormSpec spec) : spec_(std::move(spec)), controls_(*this) {
-  set_name(spec_.name);
-  if (spec_.fore_color) set_fore_color(*spec_.fore_color);
-  if (spec_.back_color) set_back_color(*spec_.back_color);
+Form::Form(FormSettings settings) : settings_(std::move(settings)), controls_(*this) {
+  set_name(settings_.name);
+  if (settings_.fore_color) set_fore_color(*settings_.fore_color);
+  if (settings_.back_color) set_back_color(*settings_.back_color);
 }
 
 Form::~Form() {
@@ -50,10 +50,10 @@ Form::~Form() {
 void Form::create_window() {
   detail::ensure_window_class(window_class, form_window_proc, CS_DBLCLKS);
   DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
-  if (spec_.min_button) style |= WS_MINIMIZEBOX;
-  RECT client = screen_pixels(spec_.left, spec_.top, spec_.width, spec_.height);
-  const bool manual = spec_.start_up_position == StartUpPosition::manual;
-  HWND window = CreateWindowExA(0, window_class, spec_.caption.c_str(), style, manual ? client.left : CW_USEDEFAULT,
+  if (settings_.min_button) style |= WS_MINIMIZEBOX;
+  RECT client = screen_pixels(settings_.left, settings_.top, settings_.width, settings_.height);
+  const bool manual = settings_.start_up_position == StartUpPosition::manual;
+  HWND window = CreateWindowExA(0, window_class, settings_.caption.c_str(), style, manual ? client.left : CW_USEDEFAULT,
                                 manual ? client.top : 0, client.right - client.left, client.bottom - client.top,
                                 nullptr, nullptr, app_instance(), nullptr);
   if (!window) throw Error("could not create the window of form " + name());
@@ -153,33 +153,33 @@ LRESULT Form::handle_message(UINT message, WPARAM wparam, LPARAM lparam) {
   return result;
 }
 
-std::string Form::caption() const { return hwnd_ ? detail::window_text(hwnd_) : spec_.caption; }
+std::string Form::caption() const { return hwnd_ ? detail::window_text(hwnd_) : settings_.caption; }
 
 void Form::set_caption(std::string_view caption) {
-  spec_.caption = caption;
-  if (hwnd_) SetWindowTextA(hwnd_, spec_.caption.c_str());
+  settings_.caption = caption;
+  if (hwnd_) SetWindowTextA(hwnd_, settings_.caption.c_str());
 }
 
-int Form::left() const { return hwnd_ ? pixels_to_twips_x(client_rect_pixels().left) : spec_.left; }
-int Form::top() const { return hwnd_ ? pixels_to_twips_y(client_rect_pixels().top) : spec_.top; }
+int Form::left() const { return hwnd_ ? pixels_to_twips_x(client_rect_pixels().left) : settings_.left; }
+int Form::top() const { return hwnd_ ? pixels_to_twips_y(client_rect_pixels().top) : settings_.top; }
 int Form::width() const {
-  if (!hwnd_) return spec_.width;
+  if (!hwnd_) return settings_.width;
   const RECT client = client_rect_pixels();
   return pixels_to_twips_x(client.right - client.left);
 }
 int Form::height() const {
-  if (!hwnd_) return spec_.height;
+  if (!hwnd_) return settings_.height;
   const RECT client = client_rect_pixels();
   return pixels_to_twips_y(client.bottom - client.top);
 }
 
 void Form::move(int left, std::optional<int> top, std::optional<int> width, std::optional<int> height) {
-  spec_.left = left;
-  spec_.top = top.value_or(this->top());
-  spec_.width = width.value_or(this->width());
-  spec_.height = height.value_or(this->height());
-  spec_.start_up_position = StartUpPosition::manual;
-  if (hwnd_) set_client_rect(screen_pixels(spec_.left, spec_.top, spec_.width, spec_.height));
+  settings_.left = left;
+  settings_.top = top.value_or(this->top());
+  settings_.width = width.value_or(this->width());
+  settings_.height = height.value_or(this->height());
+  settings_.start_up_position = StartUpPosition::manual;
+  if (hwnd_) set_client_rect(screen_pixels(settings_.left, settings_.top, settings_.width, settings_.height));
 }
 
 void Form::set_left(int twips) { move(twips); }

@@ -12,8 +12,8 @@ constexpr int caption_indent = 8;
 }  // namespace
 
 void Frame::create(const Creation& creation) {
-  if (creation.spec.fore_color) set_fore_color(*creation.spec.fore_color);
-  if (creation.spec.back_color) set_back_color(*creation.spec.back_color);
+  if (creation.settings.fore_color) set_fore_color(*creation.settings.fore_color);
+  if (creation.settings.back_color) set_back_color(*creation.settings.back_color);
   detail::ensure_window_class(window_class, control_subclass_proc, CS_DBLCLKS);
   create_window(creation, 0, window_class, WS_CLIPCHILDREN);
 }

@@ -14,16 +14,16 @@ UINT text_format(bool auto_size) { return DT_LEFT | DT_NOPREFIX | (auto_size ? 0
 }  // namespace
 
 void Label::create(const Creation& creation) {
-  const ControlSpec& spec = creation.spec;
-  caption_ = spec.caption;
-  fore_color_ = spec.fore_color;
-  auto_size_ = spec.auto_size;
-  visible_ = spec.visible;
-  const int left = twips_to_pixels_x(spec.left);
-  const int top = twips_to_pixels_y(spec.top);
-  bounds_ = RECT{left, top, left + twips_to_pixels_x(spec.width), top + twips_to_pixels_y(spec.height)};
+  const ControlSettings& settings = creation.settings;
+  caption_ = settings.caption;
+  fore_color_ = settings.fore_color;
+  auto_size_ = settings.auto_size;
+  visible_ = settings.visible;
+  const int left = twips_to_pixels_x(settings.left);
+  const int top = twips_to_pixels_y(settings.top);
+  bounds_ = RECT{left, top, left + twips_to_pixels_x(settings.width), top + twips_to_pixels_y(settings.height)};
   set_windowless(creation.container);
-  set_enabled(spec.enabled);
+  set_enabled(settings.enabled);
   fit_text();
   invalidate();
 }

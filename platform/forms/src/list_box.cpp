@@ -6,7 +6,7 @@
 namespace forms {
 
 void ListBox::create(const Creation& creation) {
-  integral_height_ = creation.spec.integral_height;
+  integral_height_ = creation.settings.integral_height;
   DWORD style = LBS_NOTIFY | WS_VSCROLL | WS_TABSTOP;
   if (!integral_height_) style |= LBS_NOINTEGRALHEIGHT;
   create_window(creation, WS_EX_CLIENTEDGE, "LISTBOX", style);

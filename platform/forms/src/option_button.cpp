@@ -8,7 +8,7 @@ namespace forms {
 
 void OptionButton::create(const Creation& creation) {
   create_window(creation, 0, "BUTTON", BS_AUTORADIOBUTTON | WS_TABSTOP);
-  if (creation.spec.value != 0) SendMessageA(hwnd(), BM_SETCHECK, BST_CHECKED, 0);
+  if (creation.settings.value != 0) SendMessageA(hwnd(), BM_SETCHECK, BST_CHECKED, 0);
 }
 
 bool OptionButton::value() const { return hwnd() && SendMessageA(hwnd(), BM_GETCHECK, 0, 0) == BST_CHECKED; }

@@ -7,13 +7,13 @@
 namespace forms {
 
 void PictureBox::create(const Creation& creation) {
-  const ControlSpec& spec = creation.spec;
-  if (spec.fore_color) set_fore_color(*spec.fore_color);
-  if (spec.back_color) set_back_color(*spec.back_color);
-  fill_color_ = spec.fill_color.value_or(RGB(0, 0, 0));
-  border_style_ = spec.border_style;
-  picture_ = spec.picture;
-  auto_size_ = spec.auto_size;
+  const ControlSettings& settings = creation.settings;
+  if (settings.fore_color) set_fore_color(*settings.fore_color);
+  if (settings.back_color) set_back_color(*settings.back_color);
+  fill_color_ = settings.fill_color.value_or(RGB(0, 0, 0));
+  border_style_ = settings.border_style;
+  picture_ = settings.picture;
+  auto_size_ = settings.auto_size;
   detail::ensure_window_class(window_class, control_subclass_proc, CS_DBLCLKS);
   const DWORD ex_style = border_style_ == BorderStyle::fixed_single ? WS_EX_CLIENTEDGE : 0;
   create_window(creation, ex_style, window_class, WS_CLIPCHILDREN);

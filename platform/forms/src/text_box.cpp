@@ -21,8 +21,8 @@ DWORD edit_style(bool multi_line, ScrollBars scroll_bars) {
 }  // namespace
 
 void TextBox::create(const Creation& creation) {
-  multi_line_ = creation.spec.multi_line;
-  scroll_bars_ = creation.spec.scroll_bars;
+  multi_line_ = creation.settings.multi_line;
+  scroll_bars_ = creation.settings.scroll_bars;
   create_window(creation, WS_EX_CLIENTEDGE, "EDIT", edit_style(multi_line_, scroll_bars_));
 }
 

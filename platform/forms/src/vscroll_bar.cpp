@@ -8,13 +8,13 @@
 namespace forms {
 
 void VScrollBar::create(const Creation& creation) {
-  const ControlSpec& spec = creation.spec;
-  min_ = spec.min;
-  max_ = spec.max;
-  small_change_ = spec.small_change;
-  large_change_ = spec.large_change;
+  const ControlSettings& settings = creation.settings;
+  min_ = settings.min;
+  max_ = settings.max;
+  small_change_ = settings.small_change;
+  large_change_ = settings.large_change;
   create_window(creation, 0, "SCROLLBAR", SBS_VERT);
-  value_ = std::clamp(spec.value, std::min(min_, max_), std::max(min_, max_));
+  value_ = std::clamp(settings.value, std::min(min_, max_), std::max(min_, max_));
   update_bar();
 }
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "forms/control_spec.h"
+#include "forms/control_settings.h"
 #include "forms/object.h"
 
 namespace forms {
@@ -74,15 +74,15 @@ class Control : public Object {
     Form& form;
     Container& container;
     std::string name;
-    const ControlSpec& spec;
+    const ControlSettings& settings;
   };
   // Builds the control: a windowed class calls create_window (or
   // adopt_window), a windowless one set_windowless.
   virtual void create(const Creation& creation) = 0;
 
-  // Creates the control's window as a child of the container at spec's place
+  // Creates the control's window as a child of the container at the settings' place
   // (WS_CHILD | WS_CLIPSIBLINGS are added, WS_VISIBLE and WS_DISABLED follow
-  // the spec) and hooks it up.
+  // the settings) and hooks it up.
   HWND create_window(const Creation& creation, DWORD ex_style, const char* class_name, DWORD style);
   // Hooks up a window made elsewhere: remembers it, gives it the container's
   // font, and subclasses it so the run time sees its input.

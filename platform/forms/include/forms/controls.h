@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "forms/control_spec.h"
+#include "forms/control_settings.h"
 
 namespace forms {
 
@@ -40,7 +40,7 @@ class Controls {
 
  private:
   friend class Form;
-  void adopt(std::unique_ptr<Control> control, std::string name, Container& container, const ControlSpec& spec);
+  void adopt(std::unique_ptr<Control> control, std::string name, Container& container, const ControlSettings& settings);
   // Hands every control over for destruction once no handler runs.
   void release_all();
 

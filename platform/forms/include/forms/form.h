@@ -46,7 +46,7 @@ enum UnloadMode : int {
   unload_app_windows = 2,   // the application is ending
 };
 
-struct FormSpec {
+struct FormSettings {
   std::string name{};  // "FrmMain"
   std::string caption{};
   int left = 0;  // client area, twips of the screen
@@ -61,7 +61,7 @@ struct FormSpec {
 
 class Form : public Object, public Container {
  public:
-  explicit Form(FormSpec spec = {});
+  explicit Form(FormSettings settings = {});
   // Destroys the window without raising events.
   ~Form() override;
 
@@ -105,10 +105,10 @@ class Form : public Object, public Container {
   // Creates a control of class T in container (this form, or a picture box or
   // frame of it) and gives it to the form, which owns it.
   template <class T>
-  T& add(std::string name, Container& container, const ControlSpec& spec = {}) {
+  T& add(std::string name, Container& container, const ControlSettings& settings = {}) {
     auto control = std::make_unique<T>();
     T& created = *control;
-    controls_.adopt(std::move(control), std::move(name), container, spec);
+    controls_.adopt(std::move(control), std::move(name), container, settings);
     return created;
   }
 
@@ -136,7 +136,7 @@ class Form : public Object, public Container {
   RECT client_rect_pixels() const;
   void window_gone();
 
-  FormSpec spec_;
+  FormSettings settings_;
   HWND hwnd_ = nullptr;
   Controls controls_;
   bool unloading_ = false;

@@ -16,7 +16,7 @@ namespace forms {
 enum class BorderStyle { none, fixed_single };
 enum class ScrollBars { none, horizontal, vertical, both };
 
-struct ControlSpec {
+struct ControlSettings {
   std::string caption{};  // caption, or the text of a text box
   // Place and size in twips of the container; a width or height of 0 takes
   // the class's default size.
