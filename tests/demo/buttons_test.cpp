@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <ostream>
 
 #include "demo/wiblet/wiblet.h"
 #include "demo_fixture.h"
@@ -39,6 +40,10 @@ struct GridCase {
   int pitch;
   const char* shown;
 };
+
+void PrintTo(const GridCase& c, std::ostream* os) {
+  *os << '"' << c.typed << "\" gives pitch " << c.pitch << ", shows \"" << c.shown << '"';
+}
 
 class GridBox : public GridFixture, public testing::WithParamInterface<GridCase> {};
 

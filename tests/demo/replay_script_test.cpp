@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <string_view>
 
 #include <unistd.h>
 
@@ -79,6 +80,22 @@ struct BadLine {
   int line;
   const char* reason;
 };
+
+// The bad line itself, with bytes outside printable ASCII written as \xNN.
+void PrintTo(const BadLine& bad, std::ostream* os) {
+  std::string_view text = bad.text;
+  for (int line = 1; line < bad.line; ++line) text.remove_prefix(text.find('\n') + 1);
+  text = text.substr(0, text.find('\n'));
+  *os << "line " << bad.line << ": ";
+  constexpr const char* kHex = "0123456789abcdef";
+  for (char c : text) {
+    auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte < 0x7F)
+      *os << c;
+    else
+      *os << "\\x" << kHex[byte >> 4] << kHex[byte & 0xF];
+  }
+}
 
 class ReplayScriptBadLine : public testing::TestWithParam<BadLine> {};
 

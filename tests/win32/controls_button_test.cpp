@@ -1,6 +1,7 @@
 #include "controls_fixture.h"
 
 #include <cstdlib>
+#include <ostream>
 #include <vector>
 
 #include "win32_host.h"
@@ -169,6 +170,8 @@ struct TransparentCase {
   const char* cls;
   DWORD style;
 };
+
+void PrintTo(const TransparentCase& c, std::ostream* os) { *os << c.cls << " style " << c.style; }
 
 class TransparentToMouse : public ControlsTest, public ::testing::WithParamInterface<TransparentCase> {};
 

@@ -1,5 +1,6 @@
 // Pens as Win32 draws them: widths 0 to 4 centred on the outline, round joins,
 // styles, lines that leave out their last pixel.
+#include <ostream>
 #include <string>
 
 #include "gdi_screen_fixture.h"
@@ -29,6 +30,10 @@ struct WidthCase {
   bool round;  // the outermost corner pixel of each corner left out
   int pixels;
 };
+
+void PrintTo(const WidthCase& c, std::ostream* os) {
+  *os << "width " << c.width << (c.round ? ", round corners, " : ", ") << c.pixels << " pixels";
+}
 
 class PenWidth : public PenTest, public ::testing::WithParamInterface<WidthCase> {};
 

@@ -1,3 +1,4 @@
+#include <ostream>
 #include <string>
 
 #include "controls_fixture.h"
@@ -95,6 +96,8 @@ struct KeyCase {
   int answer;
   const char* name;
 };
+
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
 
 class MessageBoxKeys : public MessageBoxTest, public ::testing::WithParamInterface<KeyCase> {};
 
