@@ -169,6 +169,38 @@ TEST_F(DragTrackTest, CornerResizeSnapsOnlyItsEdges) {
   EXPECT_RECT_EQ((RECT{13, 5, 64, 32}), PlaceOf(button()));
 }
 
+TEST_F(DragTrackTest, HalvesAndNegativeEdgesSnapToTheEvenNeighbour) {
+  struct EdgeCase {
+    int box;       // 0 moves the button, 5 drags its right edge
+    LONG edge;     // client left (move) or right (box 5) before the drag
+    LONG snapped;  // the same edge after the drop
+  };
+  const EdgeCase cases[] = {
+      {0, 4, -1},   {0, 12, 15},  {0, 20, 15},   {0, 28, 31}, {0, -4, -1},
+      {0, -5, -9},  {0, -12, -17}, {0, -20, -17}, {5, 12, 16}, {5, 20, 16},
+  };
+  for (const EdgeCase& c : cases) {
+    SCOPED_TRACE("box " + std::to_string(c.box) + ", edge " + std::to_string(c.edge));
+    m_Tolvane::SetSnapToGrid(form().pic1, 0);
+    PlaceButton(c.box == 0 ? RECT{c.edge, 100, c.edge + 50, 125} : RECT{0, 100, c.edge, 125});
+    SelectButton();
+    SnapPic(form().pic1, 8);
+    PressAt(c.box == 0 ? CentreOf(button()) : GrabBoxCentre(pic1(), c.box));
+    MoveBy(1, 0);
+    MoveBy(-1, 0);  // CurRect is the child's rectangle again
+    ReleaseHere();
+    const RECT place = PlaceOf(button());
+    if (c.box == 0) {
+      EXPECT_EQ(place.left, c.snapped);
+      EXPECT_EQ(place.top, 95);  // 100 / 8 = 12.5 goes to 12
+      EXPECT_EQ(place.right - place.left, 50);
+    } else {
+      EXPECT_EQ(place.left, 0);
+      EXPECT_EQ(place.right, c.snapped);
+    }
+  }
+}
+
 TEST_F(DragTrackTest, OddPitchAndSmallPitches) {
   struct PitchCase {
     LONG pitch;
