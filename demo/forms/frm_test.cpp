@@ -106,6 +106,9 @@ void FrmTest::attach_container2() {
   m_Tolvane::DetachContainer(PicContainer2);
   set_grid(PicContainer2);
   m_Tolvane::AttachContainer(PicContainer2, HostTrue, HostTrue, std::nullopt, nullptr);
+  // The grid calls above redrew the container while it was detached, with its
+  // own plain background; now the engine paints it, so the dots come back.
+  PicContainer2->refresh();
 }
 
 void FrmTest::show_d_message() { forms::msg_box("D", MB_OK); }

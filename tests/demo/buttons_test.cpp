@@ -172,6 +172,20 @@ TEST_F(Buttons, Command3StacksWibletsThatDragOnlyAfterCommand5) {
   }
 }
 
+TEST_F(Buttons, Command5KeepsTheGridOfContainer2OnTheScreen) {
+  // A dot of the 8-pixel grid in an empty part of PicContainer2.
+  auto dot_shown = [this] {
+    POINT p = client_point(window("PicContainer2"), 103, 183);
+    HDC screen = GetDC(nullptr);
+    COLORREF colour = GetPixel(screen, p.x, p.y);
+    ReleaseDC(nullptr, screen);
+    return colour == kDots;
+  };
+  EXPECT_TRUE(dot_shown());
+  click(centre(window("Command5")));
+  EXPECT_TRUE(dot_shown());
+}
+
 TEST_F(Buttons, Command3StopsWithAMessageWhenContainer2IsFull) {
   int added = 0;
   for (; added < 200; ++added) {
