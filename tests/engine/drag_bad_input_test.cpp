@@ -154,6 +154,11 @@ TEST_F(BadInputTest, ZeroAndNegativeSizesFromStopDrag) {
     DragFromTo(CentreOf(button()), Offset(CentreOf(button()), 3, 3));
     ExpectDragGone();
     EXPECT_EQ(PropOf(pic1(), m_Tolvane::Prop::SelectedHwnd), reinterpret_cast<LONG_PTR>(button()));
+    const RECT place = PlaceOf(button());
+    EXPECT_EQ(place.right - place.left, 0);
+    EXPECT_EQ(VisibleGrabBoxes(pic1()), 8);
+    EXPECT_EQ(GrabBoxRect(pic1(), 3).left, place.left);
+    EXPECT_EQ(GrabBoxRect(pic1(), 1).right, place.left);
     SetWindowPos(button(), nullptr, kButton.left, kButton.top, kButton.right - kButton.left,
                  kButton.bottom - kButton.top, SWP_NOZORDER);
   }
