@@ -62,6 +62,17 @@ TEST_F(EditorTest, DoubleClickOpensAnEditorOverTheChild) {
   EXPECT_EQ(rec1.Last("BeforeEdit").object, button());
 }
 
+TEST_F(EditorTest, AChildWithoutAFontLeavesTheEditorItsDefaultFont) {
+  const HWND bare = CreateWindowExA(0, "STATIC", "bare", WS_CHILD | WS_VISIBLE, 10, 250, 60, 20,
+                                    pic1(), nullptr, nullptr, nullptr);
+  ASSERT_EQ(SendMessageA(bare, WM_GETFONT, 0, 0), 0);
+  m_Tolvane::SubclassChild(bare, -1);
+  DoubleClickAt(CentreOf(bare));
+  ASSERT_NE(editor(), nullptr);
+  EXPECT_EQ(TextOf(editor()), "bare");
+  EXPECT_EQ(SendMessageA(editor(), WM_GETFONT, 0, 0), 0);
+}
+
 TEST_F(EditorTest, TypedTextReplacesTheSelectionAndIsAppliedByTheNextPress) {
   EditButton();
   TypeText("new text");
