@@ -32,6 +32,26 @@ TEST_F(DragLog, ADragInContainer1LogsStopDragAboveBeginDragInScreenPixels) {
   EXPECT_EQ(log(), expected);
 }
 
+TEST_F(DragLog, BothContainersSnapToTheirEightPixelGrid) {
+  for (const char* name : {"Check1", "Command2"}) {
+    HWND child = window(name);
+    POINT grip = offset(POINT{screen_rect(child).left, screen_rect(child).top}, 4, 4);
+    drag(grip, offset(grip, 13, 21));
+    pause();
+    RECT r = client_rect_in_parent(child);
+    EXPECT_EQ((r.left + 1) % 8, 0) << name << " at " << r.left;
+    EXPECT_EQ((r.top + 1) % 8, 0) << name << " at " << r.top;
+  }
+}
+
+TEST_F(DragLog, Container2OpensNoEditor) {
+  HWND pic2 = window("PicContainer2");
+  size_t windows = descendants(pic2).size();
+  dblclick(centre(window("Command2")));
+  EXPECT_EQ(descendants(pic2).size(), windows);
+  EXPECT_TRUE(log().empty());
+}
+
 TEST_F(DragLog, LinesStartWithTheTimeOfDay) {
   HWND check = window("Check1");
   drag(centre(check), offset(centre(check), 16, 0));
