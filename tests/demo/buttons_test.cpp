@@ -25,9 +25,9 @@ class GridFixture : public DemoTest {
     key(demo::ReplayKey::enter);
   }
   int grid_size() const { return static_cast<int>(reinterpret_cast<intptr_t>(GetPropA(window("PicContainer"), "GridSize"))); }
-  // Whether the screen shows a dot of the grid at client pixel (x, y) of PicContainer.
-  bool dot_at(int x, int y) const {
-    POINT p = client_point(window("PicContainer"), x, y);
+  // Whether the screen shows a dot of the grid at client pixel (x, y) of the container.
+  bool dot_at(int x, int y, std::string_view container = "PicContainer") const {
+    POINT p = client_point(window(container), x, y);
     HDC screen = GetDC(nullptr);
     COLORREF colour = GetPixel(screen, p.x, p.y);
     ReleaseDC(nullptr, screen);
@@ -100,6 +100,13 @@ TEST_F(GridFixture, HideAndShowGrid) {
   EXPECT_TRUE(dot_at(263, 47));
 }
 
+TEST_F(GridFixture, Command5KeepsTheGridOfContainer2OnTheScreen) {
+  // A dot of the 8-pixel grid in an empty part of PicContainer2.
+  EXPECT_TRUE(dot_at(103, 183, "PicContainer2"));
+  click(centre(window("Command5")));
+  EXPECT_TRUE(dot_at(103, 183, "PicContainer2"));
+}
+
 TEST_F(Buttons, DisableDragLetsClicksReachTheChildren) {
   click(centre(window("CmdDisable")));
   pause();
@@ -170,20 +177,6 @@ TEST_F(Buttons, Command3StacksWibletsThatDragOnlyAfterCommand5) {
     pause();
     EXPECT_NE(screen_rect(added->hwnd()).left, before.left) << added->name();
   }
-}
-
-TEST_F(Buttons, Command5KeepsTheGridOfContainer2OnTheScreen) {
-  // A dot of the 8-pixel grid in an empty part of PicContainer2.
-  auto dot_shown = [this] {
-    POINT p = client_point(window("PicContainer2"), 103, 183);
-    HDC screen = GetDC(nullptr);
-    COLORREF colour = GetPixel(screen, p.x, p.y);
-    ReleaseDC(nullptr, screen);
-    return colour == kDots;
-  };
-  EXPECT_TRUE(dot_shown());
-  click(centre(window("Command5")));
-  EXPECT_TRUE(dot_shown());
 }
 
 TEST_F(Buttons, Command3StopsWithAMessageWhenContainer2IsFull) {
