@@ -33,6 +33,12 @@ TEST_F(FormContainer, OpensModelessBesideTheMainForm) {
   RECT second = screen_rect(sample().hwnd());
   EXPECT_GE(second.left, main.right);
   EXPECT_EQ(GetPropA(sample().hwnd(), "GridSize"), reinterpret_cast<HANDLE>(8));
+  // The dots take the form's blue ForeColor.
+  HDC screen = GetDC(nullptr);
+  POINT dot = client_point(sample().hwnd(), 15, 7);
+  EXPECT_EQ(GetPixel(screen, dot.x, dot.y), RGB(0, 0, 255));
+  EXPECT_NE(GetPixel(screen, dot.x + 1, dot.y), RGB(0, 0, 255));
+  ReleaseDC(nullptr, screen);
 }
 
 TEST_F(FormContainer, ItsControlsSnapToAnEightPixelGridWhenMovedOrResized) {
