@@ -48,12 +48,12 @@ void TrackDrag() {
   GetCursorPos(&cursor);
   const HWND window = WindowUnderCursor(cursor);
   const bool accepting =
-      window && (window == state.CurContainer || GetPropLong(window, Prop::AcceptDragDrop) != 0);
+      window && (window == state.CurContainer || GetPropValue(window, Prop::AcceptDragDrop) != 0);
   LONG pitch = 0;
   bool snapping = false;
   if (accepting) {
     pitch = GetPropLong(window, Prop::GridSize);
-    snapping = GetPropLong(window, Prop::SnapToGrid) != 0;
+    snapping = GetPropValue(window, Prop::SnapToGrid) != 0;
   }
   const LONG dx = cursor.x - state.LastCursor.x;
   const LONG dy = cursor.y - state.LastCursor.y;

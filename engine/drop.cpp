@@ -39,7 +39,7 @@ HWND ChooseTarget(HWND container) {
   GetCursorPos(&cursor);
   if (m_API::PointInRect(cursor, frame) || State().SizeMode != 0) return container;
   for (HWND window = WindowFromPoint(cursor); window; window = GetParent(window)) {
-    if (GetPropLong(window, Prop::AcceptDragDrop) == 1) return window;
+    if (GetPropValue(window, Prop::AcceptDragDrop) == 1) return window;
   }
   return nullptr;
 }

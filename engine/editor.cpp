@@ -86,7 +86,7 @@ void ContainerDblClick(HWND hWndContainer, LONG x, LONG y) {
 }
 
 void BeginEdit(HWND hWndContainer, HWND hWndObject) {
-  if (GetPropLong(hWndContainer, Prop::AllowEdit) == 0) return;
+  if (GetPropValue(hWndContainer, Prop::AllowEdit) == 0) return;
   // Read before the host hears of the edit.
   const std::string text = m_API::GetWindowTextString(hWndObject);
   if (RaiseBeforeEdit(hWndContainer, hWndObject)) return;

@@ -34,7 +34,8 @@ inline LONG_PTR GetPropValue(HWND window, const char* name) {
   return reinterpret_cast<LONG_PTR>(GetPropA(window, name));
 }
 
-// Property values that hold 32-bit numbers (flags, sizes, ids).
+// Property values that hold 32-bit numbers (sizes, ids). Flags are tested on
+// the whole pointer-sized value, as a host may store any non-zero value.
 inline LONG GetPropLong(HWND window, const char* name) {
   return static_cast<LONG>(GetPropValue(window, name));
 }

@@ -232,27 +232,35 @@ TEST_F(DragTrackTest, SnapsToTheGridOfAnotherAcceptingContainer) {
   EXPECT_TRUE(rec1.ScreenRestored());
 }
 
-TEST_F(DragTrackTest, AcceptDragDropTwoSnapsButRefusesTheDrop) {
+TEST_F(DragTrackTest, AcceptDragDropOtherThanOneSnapsButRefusesTheDrop) {
   Attach(form().pic2, &rec2);
-  SetPropA(pic2(), m_Tolvane::Prop::AcceptDragDrop, reinterpret_cast<HANDLE>(2));
   SnapPic(form().pic2, 10);
-  const RECT start = PlaceOf(button());
-  const std::vector<DWORD> before = ScreenNow();
-  MoveTo(CentreOf(button()));
-  PressAt(CursorNow());
-  const POINT target = ScreenPoint(pic2(), POINT{203, 64});
-  while (CursorNow().y < target.y) MoveBy(0, 8);
-  MoveTo(target);
-  RECT shown = InvertedOutline(before);
-  m_API::ScreenRectToClient(pic2(), shown);
-  EXPECT_EQ((shown.left + 1) % 10, 0) << ShowRect(shown);
-  EXPECT_EQ((shown.top + 1) % 10, 0) << ShowRect(shown);
-  ReleaseAt(target);
-  EXPECT_EQ(rec1.Count("StopDrag"), 1);
-  EXPECT_EQ(rec2.Count("ObjectDrop"), 0);
-  EXPECT_EQ(GetParent(button()), pic1());
-  EXPECT_RECT_EQ(start, PlaceOf(button()));
-  EXPECT_TRUE(rec1.ScreenRestored());
+  // Property values are pointer-sized: bits above the low half count too.
+  const LONG_PTR high_half = LONG_PTR{1} << (4 * sizeof(LONG_PTR));
+  SetPropA(pic2(), m_Tolvane::Prop::SnapToGrid, reinterpret_cast<HANDLE>(high_half));
+  for (const LONG_PTR accept : {LONG_PTR{2}, high_half + 1}) {
+    SCOPED_TRACE("AcceptDragDrop " + std::to_string(accept));
+    SetPropA(pic2(), m_Tolvane::Prop::AcceptDragDrop, reinterpret_cast<HANDLE>(accept));
+    const RECT start = PlaceOf(button());
+    const std::vector<DWORD> before = ScreenNow();
+    rec1.heard.clear();
+    rec2.heard.clear();
+    MoveTo(CentreOf(button()));
+    PressAt(CursorNow());
+    const POINT target = ScreenPoint(pic2(), POINT{203, 64});
+    while (CursorNow().y < target.y) MoveBy(0, 8);
+    MoveTo(target);
+    RECT shown = InvertedOutline(before);
+    m_API::ScreenRectToClient(pic2(), shown);
+    EXPECT_EQ((shown.left + 1) % 10, 0) << ShowRect(shown);
+    EXPECT_EQ((shown.top + 1) % 10, 0) << ShowRect(shown);
+    ReleaseAt(target);
+    EXPECT_EQ(rec1.Count("StopDrag"), 1);
+    EXPECT_EQ(rec2.Count("ObjectDrop"), 0);
+    EXPECT_EQ(GetParent(button()), pic1());
+    EXPECT_RECT_EQ(start, PlaceOf(button()));
+    EXPECT_TRUE(rec1.ScreenRestored());
+  }
 }
 
 TEST_F(DragTrackTest, NothingSnapsOverARefusingContainerOrTheDesktop) {

@@ -7,6 +7,7 @@
 #include "engine/drag.h"
 #include "engine/engine.h"
 #include "engine/engine_state.h"
+#include "engine/properties.h"
 #include "engine_probe.h"
 #include "support/input.h"
 #include "winapi/window_strings.h"
@@ -95,6 +96,16 @@ TEST_F(EditorTest, NoEditorWithoutAllowEditOrWhenBeforeEditIsCancelled) {
   DoubleClickAt(CentreOf(button()));
   EXPECT_EQ(editor(), nullptr);
   EXPECT_EQ(rec1.Count("BeforeEdit"), 1);
+}
+
+TEST_F(EditorTest, AnyNonZeroAllowEditAllowsEditing) {
+  Attach(form().pic2, &rec2);
+  // Property values are pointer-sized: bits above the low half count too.
+  const LONG_PTR high_half = LONG_PTR{1} << (4 * sizeof(LONG_PTR));
+  SetPropA(pic2(), m_Tolvane::Prop::AllowEdit, reinterpret_cast<HANDLE>(high_half));
+  DoubleClickAt(CentreOf(form().button2->hwnd()));
+  EXPECT_NE(editor(), nullptr);
+  EXPECT_EQ(rec2.Count("BeforeEdit"), 1);
 }
 
 TEST_F(EditorTest, NoEditorOnTheBackgroundOrAGrabBox) {
