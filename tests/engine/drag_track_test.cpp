@@ -120,6 +120,34 @@ TEST_F(DragTrackTest, GrabBoxesShowTheirSizingCursorUnderTheMouse) {
   }
 }
 
+TEST_F(DragTrackTest, EveryStepIsReportedWhileTheSnappedOutlineWaitsForHalfACell) {
+  PlaceButton(RECT{15, 95, 65, 120});  // on the grid of pitch 8
+  SnapPic(form().pic1, 8);
+  const RECT start = WindowRectOf(button());
+  const std::vector<DWORD> before = ScreenNow();
+  PressAt(CentreOf(button()));
+  // A mouse move that changes no coordinate; the step reads the cursor itself.
+  SendMessageA(pic1(), WM_MOUSEMOVE, 0, 0);
+  ASSERT_EQ(rec1.Count("DragMove"), 1);
+  EXPECT_EQ(rec1.Last("DragMove").x, start.left);
+  const RECT shown = InvertedOutline(before);
+  EXPECT_RECT_EQ(start, shown);
+  // Up to and including the half-way point (client left 20, 2.5 cells, goes
+  // to the even 2) the outline stays while the raw rectangle moves.
+  for (LONG dx = 1; dx <= 4; ++dx) {
+    MoveBy(1, 0);
+    EXPECT_EQ(rec1.Last("DragMove").x, start.left + dx);
+    EXPECT_RECT_EQ(shown, InvertedOutline(before));
+  }
+  MoveBy(1, 0);
+  EXPECT_RECT_EQ(shown, InvertedOutline(before));
+  MoveBy(1, 0);
+  EXPECT_RECT_EQ((RECT{start.left + 8, start.top, start.right + 8, start.bottom}),
+                 InvertedOutline(before));
+  ReleaseHere();
+  EXPECT_TRUE(rec1.ScreenRestored());
+}
+
 TEST_F(DragTrackTest, RightBoxDraggedPastTheLeftEdgeInvertsThenNormalisesAtTheDrop) {
   // A 50-pixel-wide child from screen x 100 to 150.
   POINT origin{0, 0};
