@@ -87,6 +87,51 @@ TEST_F(ReentrancyTest, DestroyWindowCalledAgainFromWmDestroy) {
   EXPECT_EQ(Win32HostCount(WIN32_COUNT_WINDOWS), 0);
 }
 
+// Procedures that answer a step of their window's destruction by destroying it
+// again: the nested call finds the destruction under way and returns.
+LRESULT CALLBACK destroy_on_every(HWND h, UINT m, WPARAM w, LPARAM l) {
+  MessageLog::instance().record(h, m, w, l);
+  if (m == WM_SHOWWINDOW && !w) DestroyWindow(h);
+  if (m == WM_PARENTNOTIFY && LOWORD(w) == WM_DESTROY) DestroyWindow(reinterpret_cast<HWND>(l));
+  return DefWindowProcA(h, m, w, l);
+}
+
+TEST_F(ReentrancyTest, DestroyingAgainWhileTheDestructionTellsOthers) {
+  ASSERT_TRUE(register_class("Again", destroy_on_every));
+  for (bool from_parent : {false, true}) {
+    HWND form = make_window(from_parent ? "Again" : kPlain, WS_POPUP | WS_VISIBLE, 0, 0, 300, 300);
+    HWND c = make_window(from_parent ? kPlain : "Again", WS_CHILD | WS_VISIBLE, 10, 10, 100, 100, form);
+    log().watch_only({c});
+    log().clear();
+    EXPECT_TRUE(DestroyWindow(c));
+    EXPECT_FALSE(IsWindow(c));
+    EXPECT_EQ(log().of(WM_DESTROY).size(), 1u);
+    EXPECT_EQ(log().of(WM_NCDESTROY).size(), 1u);
+    EXPECT_TRUE(IsWindow(form));
+    DestroyWindow(form);
+  }
+  EXPECT_EQ(Win32HostCount(WIN32_COUNT_WINDOWS), 0);
+}
+
+LRESULT CALLBACK destroy_on_kill_focus(HWND h, UINT m, WPARAM w, LPARAM l) {
+  MessageLog::instance().record(h, m, w, l);
+  if (m == WM_KILLFOCUS) DestroyWindow(GetParent(h));
+  return DefWindowProcA(h, m, w, l);
+}
+
+TEST_F(ReentrancyTest, LosingTheFocusDestroysTheWindowAndItsParent) {
+  ASSERT_TRUE(register_class("Fleeting", destroy_on_kill_focus));
+  HWND other = top(400, 0, 100, 100);
+  HWND form = top(0, 0, 300, 300);
+  HWND c = make_window("Fleeting", WS_CHILD | WS_VISIBLE, 10, 10, 100, 100, form);
+  SetFocus(c);
+  SetFocus(other);
+  EXPECT_FALSE(IsWindow(c));
+  EXPECT_FALSE(IsWindow(form));
+  EXPECT_EQ(GetFocus(), other);
+  EXPECT_EQ(Win32HostCount(WIN32_COUNT_WINDOWS), 1);
+}
+
 TEST_F(ReentrancyTest, MessageOnlyWindowsTakeMessagesButNoInput) {
   HWND hidden = make_window(kPlain, WS_VISIBLE, 0, 0, 500, 500, HWND_MESSAGE);
   ASSERT_TRUE(hidden);

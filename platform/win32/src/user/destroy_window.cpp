@@ -105,7 +105,10 @@ BOOL WINAPI DestroyWindow(HWND hwnd) {
     set_last_error(ERROR_INVALID_WINDOW_HANDLE);
     return FALSE;
   }
-  if (w->destroying) return TRUE;
+  // A procedure that answers a step below by destroying the window again finds
+  // the destruction under way, rather than starting it over without end.
+  if (w->destroying || w->destroy_started) return TRUE;
+  w->destroy_started = true;
   Pin pin(w);
   if ((w->style & WS_CHILD) && !(w->ex_style & WS_EX_NOPARENTNOTIFY)) notify_parents_of_child(*w, WM_DESTROY);
   if (!pin.alive() || w->destroying) return TRUE;

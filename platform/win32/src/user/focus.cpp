@@ -30,10 +30,11 @@ void move_focus(Window* to) {
   Window* from = focus_window();
   if (from == to) return;
   HWND to_handle = to ? to->handle : nullptr;
+  Pin from_pin(from), to_pin(to);
   focus_handle = to_handle;
   if (from) send(from, WM_KILLFOCUS, reinterpret_cast<WPARAM>(to_handle), 0);
-  if (to && focus_handle == to_handle && !to->destroyed)
-    send(to, WM_SETFOCUS, reinterpret_cast<WPARAM>(from && !from->destroyed ? from->handle : nullptr), 0);
+  if (to_pin.alive() && focus_handle == to_handle)
+    send(to, WM_SETFOCUS, reinterpret_cast<WPARAM>(from_pin.alive() ? from->handle : nullptr), 0);
 }
 
 }  // namespace

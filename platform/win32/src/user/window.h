@@ -55,6 +55,7 @@ struct Window {
   RECT restore_rect{};  // rect before the window was minimised or maximised
 
   bool size_unsent = false; // a top-level window hears WM_SIZE and WM_MOVE first when shown
+  bool destroy_started = false;  // DestroyWindow is telling others before WM_DESTROY
   bool destroying = false;  // WM_DESTROY has been sent
   bool destroyed = false;   // WM_NCDESTROY has been sent and the handle is gone
   int pins = 0;             // calls on the stack that use this window; it is freed at 0
