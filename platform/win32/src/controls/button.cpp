@@ -92,14 +92,14 @@ LRESULT Button::handle(UINT message, WPARAM wparam, LPARAM lparam) {
       return 0;
     case WM_MOUSEMOVE:
       if (tracking_mouse) {
-        RECT client;
+        RECT client{};
         GetClientRect(hwnd, &client);
         set_pushed(PtInRect(&client, point_from_lparam(lparam)) != FALSE);
       }
       return 0;
     case WM_LBUTTONUP:
       if (tracking_mouse) {
-        RECT client;
+        RECT client{};
         GetClientRect(hwnd, &client);
         end_mouse_tracking(PtInRect(&client, point_from_lparam(lparam)) != FALSE);
       }

@@ -35,7 +35,7 @@ void paint_ellipse(HDC hdc, const RECT& r, COLORREF pen_color, HBRUSH brush) {
 }  // namespace
 
 void Button::paint(HDC hdc) {
-  RECT client;
+  RECT client{};
   GetClientRect(hwnd, &client);
   if (type() == BS_GROUPBOX) {
     paint_group_box(hdc, client);

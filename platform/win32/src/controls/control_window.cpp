@@ -77,7 +77,7 @@ bool Control::handle_drag(UINT message, WPARAM wparam, LPARAM lparam) {
       if (!dragging) return message == WM_TIMER;
       POINT point = message == WM_TIMER ? cursor_in_client(hwnd) : point_from_lparam(lparam);
       drag_to(point);
-      RECT client;
+      RECT client{};
       GetClientRect(hwnd, &client);
       if (!dragging) return true;
       if (PtInRect(&client, point)) {

@@ -21,7 +21,7 @@ Edit::Edit(HWND window)
       wants_horizontal_bar(has_style(window, WS_HSCROLL)) {}
 
 RECT Edit::format_rect() const {
-  RECT r;
+  RECT r{};
   GetClientRect(hwnd, &r);
   InflateRect(&r, -kMargin, -kMargin);
   r.right = std::max(r.right, r.left);

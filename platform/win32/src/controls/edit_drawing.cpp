@@ -17,7 +17,7 @@ struct Run {
 }  // namespace
 
 void Edit::paint(HDC hdc) {
-  RECT client;
+  RECT client{};
   GetClientRect(hwnd, &client);
   bool enabled = IsWindowEnabled(hwnd) != FALSE;
   // Read-only and disabled controls ask for static colours, as the classic control does.

@@ -16,13 +16,13 @@ constexpr int kWheelLines = 3;
 ListBox::ListBox(HWND window) : Control(window), wants_scroll_bar(has_style(window, WS_VSCROLL)) {}
 
 int ListBox::full_rows() const {
-  RECT client;
+  RECT client{};
   GetClientRect(hwnd, &client);
   return std::max(1, static_cast<int>(client.bottom - client.top) / item_height);
 }
 
 RECT ListBox::items_rect() const {
-  RECT r;
+  RECT r{};
   GetClientRect(hwnd, &r);
   return r;
 }

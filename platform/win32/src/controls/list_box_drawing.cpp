@@ -12,7 +12,7 @@ constexpr int kTextIndent = 2;
 }  // namespace
 
 void ListBox::paint(HDC hdc) {
-  RECT client;
+  RECT client{};
   GetClientRect(hwnd, &client);
   bool enabled = IsWindowEnabled(hwnd) != FALSE;
   HBRUSH background = parent_colors(hwnd, hdc, WM_CTLCOLORLISTBOX);

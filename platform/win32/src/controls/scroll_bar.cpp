@@ -126,13 +126,13 @@ void ScrollBar::invalidate() const {
 }
 
 RECT ScrollBar::vertical_strip(HWND window) {
-  RECT client;
+  RECT client{};
   GetClientRect(window, &client);
   return RECT{client.right, client.top, client.right + GetSystemMetrics(SM_CXVSCROLL), client.bottom};
 }
 
 RECT ScrollBar::horizontal_strip(HWND window) {
-  RECT client;
+  RECT client{};
   GetClientRect(window, &client);
   return RECT{client.left, client.bottom, client.right, client.bottom + GetSystemMetrics(SM_CYHSCROLL)};
 }

@@ -16,7 +16,7 @@ struct ScrollBarControl : Control {
       : Control(window), bar(nullptr, window, has_style(window, SBS_VERT), kRepeatTimer) {}
 
   void fit() {
-    RECT client;
+    RECT client{};
     GetClientRect(hwnd, &client);
     bar.set_rect(client);
   }

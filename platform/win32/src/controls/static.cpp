@@ -27,7 +27,7 @@ struct Static : Control {
   }
 
   void paint(HDC hdc) override {
-    RECT client;
+    RECT client{};
     GetClientRect(hwnd, &client);
     switch (type()) {
       case SS_BLACKRECT: FillRect(hdc, &client, GetSysColorBrush(COLOR_WINDOWFRAME)); break;
