@@ -65,7 +65,7 @@ TEST_F(Rop2Test, BrushInteriorGoesThroughTheModeToo) {
   DeleteObject(brush);
 }
 
-TEST(Rop2Bitmap, ModesActOnAll32BitsOfADibSection) {
+TEST(Rop2Bitmap, EveryModeActsOnAll32BitsOfADibSection) {
   testing_support::boot_headless();
   BITMAPINFO bi{};
   bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
@@ -78,16 +78,24 @@ TEST(Rop2Bitmap, ModesActOnAll32BitsOfADibSection) {
   ASSERT_NE(dib, nullptr);
   ASSERT_NE(bits, nullptr);
   auto* px = static_cast<uint32_t*>(bits);
-  for (int i = 0; i < 16; ++i) px[i] = 0x00112233u;
   HDC mem = CreateCompatibleDC(nullptr);
   HGDIOBJ old = SelectObject(mem, dib);
-  SetROP2(mem, R2_NOT);
+  const COLORREF brush_color = RGB(0x5A, 0xC3, 0x0F);
+  const uint32_t brush_pixel = 0x005AC30Fu, dst = 0x80112233u;  // the pixel keeps its top byte in memory
+  HBRUSH brush = CreateSolidBrush(brush_color);
+  HGDIOBJ old_brush = SelectObject(mem, brush);
   SelectObject(mem, GetStockObject(NULL_PEN));
-  Rectangle(mem, 0, 0, 3, 3);
-  EXPECT_EQ(px[0], 0xFFEEDDCCu);
-  EXPECT_EQ(px[1 * 4 + 1], 0xFFEEDDCCu);
-  EXPECT_EQ(px[2], 0x00112233u);
+  for (const Rop2Case& c : kRop2Cases) {
+    for (int i = 0; i < 16; ++i) px[i] = dst;
+    SetROP2(mem, c.mode);
+    Rectangle(mem, 0, 0, 3, 3);
+    EXPECT_EQ(px[0], c.expected(brush_pixel, dst)) << "mode " << c.mode;
+    EXPECT_EQ(px[1 * 4 + 1], c.expected(brush_pixel, dst)) << "mode " << c.mode;
+    EXPECT_EQ(px[2], dst) << "mode " << c.mode;
+  }
+  SelectObject(mem, old_brush);
   SelectObject(mem, old);
+  DeleteObject(brush);
   DeleteDC(mem);
   DeleteObject(dib);
 }

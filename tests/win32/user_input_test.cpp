@@ -58,6 +58,11 @@ TEST_F(InputRoutingTest, TransparentChildPassesToItsParent) {
   click(130, 130);
   pump();
   EXPECT_EQ(receivers(WM_LBUTTONDOWN), std::vector<HWND>{form});
+  // The window beneath is asked for the cursor, with its own handle.
+  std::vector<Logged> cursor = log().of(WM_SETCURSOR);
+  ASSERT_FALSE(cursor.empty());
+  for (const Logged& l : cursor) EXPECT_EQ(l.wparam, reinterpret_cast<WPARAM>(form));
+  EXPECT_EQ(receivers(WM_SETCURSOR), std::vector<HWND>(cursor.size(), form));
   (void)glass;
 }
 
@@ -79,6 +84,67 @@ TEST_F(InputRoutingTest, HiddenAndDisabledChildrenTakeNoMouseInput) {
   EXPECT_EQ(ChildWindowFromPoint(form, POINT{400, 10}), nullptr);
   EXPECT_EQ(ChildWindowFromPoint(form, POINT{-1, 10}), nullptr);
   EXPECT_EQ(ChildWindowFromPointEx(form, POINT{30, 30}, CWP_SKIPINVISIBLE), form);
+}
+
+TEST_F(InputRoutingTest, HiddenAndDisabledChildrenLeaveTheHitToTheSiblingBeneath) {
+  HWND hidden = make_window(kClicky, WS_CHILD, 10, 10, 100, 100, form);
+  HWND disabled = child(form, 10, 10, 100, 100, kClicky, WS_DISABLED);
+  HWND below = child(form, 10, 10, 100, 100, kClicky);
+  EXPECT_EQ(WindowFromPoint(POINT{150, 150}), below);
+  log().clear();
+  click(150, 150);
+  pump();
+  EXPECT_EQ(receivers(WM_LBUTTONDOWN), std::vector<HWND>{below});
+  EXPECT_EQ(ChildWindowFromPoint(form, POINT{50, 50}), hidden);
+  (void)disabled;
+}
+
+TEST_F(InputRoutingTest, ChildWindowFromPointAsksNothingAndTakesHalfOpenRectangles) {
+  HWND framed = make_window(kPlain, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 300, 200);
+  HWND c = child(framed, 10, 20, 30, 40);
+  RECT client;
+  GetClientRect(framed, &client);
+  log().clear();
+  const struct {
+    POINT pt;
+    HWND expected;
+  } cases[] = {
+      {{10, 20}, c},         {{39, 59}, c},         {{40, 30}, framed},   {{20, 60}, framed},
+      {{9, 30}, framed},     {{0, 0}, framed},      {{client.right - 1, client.bottom - 1}, framed},
+      {{client.right, 5}, nullptr}, {{5, client.bottom}, nullptr},
+      {{5, -1}, nullptr},    {{5, -10}, nullptr},   {{-2, 5}, nullptr},  // the frame and the caption
+  };
+  for (const auto& k : cases) EXPECT_EQ(ChildWindowFromPoint(framed, k.pt), k.expected) << k.pt.x << "," << k.pt.y;
+  EXPECT_TRUE(log().of(WM_NCHITTEST).empty());
+}
+
+TEST_F(InputRoutingTest, PressOnTheActiveWindowItselfAsksNoMouseActivate) {
+  move_to(150, 150);
+  pump();
+  log().clear();
+  press(150, 150);
+  pump();
+  EXPECT_TRUE(log().matches({{WM_NCHITTEST}, {WM_SETCURSOR}, {WM_LBUTTONDOWN, kPosted}}));
+}
+
+TEST_F(InputRoutingTest, ADoubleClickIsNamedAPressInItsNotifications) {
+  HWND c = child(form, 10, 10, 100, 100, kClicky);
+  DWORD t = GetTickCount();
+  click(120, 120, Button::kLeft, t);
+  pump();
+  log().mark_parent(form);
+  log().clear();
+  press(120, 120, Button::kLeft, t + 50);
+  pump();
+  const LPARAM press_in_client = MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN);
+  EXPECT_TRUE(log().matches({{WM_NCHITTEST},
+                             {WM_PARENTNOTIFY, kSent | kParent | kWparam, WM_LBUTTONDOWN},
+                             {WM_MOUSEACTIVATE, kSent | kLparam, 0, press_in_client},
+                             {WM_MOUSEACTIVATE, kSent | kParent | kLparam, 0, press_in_client},
+                             {WM_SETCURSOR, kSent | kLparam, 0, press_in_client},
+                             {WM_SETCURSOR, kSent | kParent | kLparam, 0, press_in_client},
+                             {WM_LBUTTONDBLCLK, kPosted}}));
+  (void)c;
 }
 
 TEST_F(InputRoutingTest, PressOnAChildSendsTheWin32Sequence) {
@@ -130,28 +196,32 @@ TEST_F(InputRoutingTest, CaptureGetsEverythingWithNegativeClientCoordinates) {
 struct DoubleClickCase {
   const char* cls;
   DWORD gap_ms;
-  int dx;
+  int dx, dy;
   UINT second;
 };
 
 TEST_F(InputRoutingTest, DoubleClicksNeedTheClassStyleTimeAndPlace) {
   const DoubleClickCase cases[] = {
-      {kClicky, 100, 0, WM_LBUTTONDBLCLK},  {kPlain, 100, 0, WM_LBUTTONDOWN},
-      {kClicky, 499, 2, WM_LBUTTONDBLCLK},  {kClicky, 501, 0, WM_LBUTTONDOWN},
-      {kClicky, 100, 3, WM_LBUTTONDOWN},
+      {kClicky, 100, 0, 0, WM_LBUTTONDBLCLK},  {kPlain, 100, 0, 0, WM_LBUTTONDOWN},
+      {kClicky, 499, 2, 0, WM_LBUTTONDBLCLK},  {kClicky, 501, 0, 0, WM_LBUTTONDOWN},
+      {kClicky, 100, 3, 0, WM_LBUTTONDOWN},    {kClicky, 100, -2, -2, WM_LBUTTONDBLCLK},
+      {kClicky, 100, 0, 3, WM_LBUTTONDOWN},    {kClicky, 100, -3, 0, WM_LBUTTONDOWN},
   };
+  EXPECT_EQ(GetDoubleClickTime(), 500u);
+  EXPECT_EQ(GetSystemMetrics(SM_CXDOUBLECLK), 4);
+  EXPECT_EQ(GetSystemMetrics(SM_CYDOUBLECLK), 4);
   for (const DoubleClickCase& c : cases) {
     HWND w = child(form, 10, 10, 200, 200, c.cls);
     Win32HostAdvanceClock(1000);
     DWORD t = GetTickCount();
     click(150, 150, Button::kLeft, t);
-    click(150 + c.dx, 150, Button::kLeft, t + c.gap_ms);
+    click(150 + c.dx, 150 + c.dy, Button::kLeft, t + c.gap_ms);
     log().clear();
     pump();
     std::vector<UINT> presses;
     for (const Logged& l : log().entries())
       if (l.hwnd == w && (l.message == WM_LBUTTONDOWN || l.message == WM_LBUTTONDBLCLK)) presses.push_back(l.message);
-    EXPECT_EQ(presses, (std::vector<UINT>{WM_LBUTTONDOWN, c.second})) << c.cls << " " << c.gap_ms << " " << c.dx;
+    EXPECT_EQ(presses, (std::vector<UINT>{WM_LBUTTONDOWN, c.second})) << c.cls << " " << c.gap_ms << " " << c.dx << "," << c.dy;
     DestroyWindow(w);
   }
 }
@@ -167,6 +237,17 @@ TEST_F(InputRoutingTest, ThirdPressAfterADoubleClickIsPlain) {
   for (const Logged& l : log().entries())
     if (l.message == WM_LBUTTONDOWN || l.message == WM_LBUTTONDBLCLK) presses.push_back(l.message);
   EXPECT_EQ(presses, (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONDBLCLK, WM_LBUTTONDOWN}));
+}
+
+TEST_F(InputRoutingTest, SecondPressOnAnotherWindowIsPlain) {
+  HWND a = child(form, 10, 10, 100, 100, kClicky), b = child(form, 110, 10, 100, 100, kClicky);
+  DWORD t = GetTickCount();
+  click(209, 120, Button::kLeft, t);
+  click(210, 120, Button::kLeft, t + 50);
+  log().clear();
+  pump();
+  EXPECT_EQ(receivers(WM_LBUTTONDOWN), (std::vector<HWND>{a, b}));
+  EXPECT_TRUE(receivers(WM_LBUTTONDBLCLK).empty());
 }
 
 TEST_F(InputRoutingTest, DoubleClickOverTransparentChildGoesBeneath) {

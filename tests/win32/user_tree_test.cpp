@@ -31,6 +31,7 @@ TEST_F(TreeTest, NewChildGoesToTheBottomAndSetWindowPosRestacks) {
   EXPECT_EQ(GetWindow(a, GW_HWNDLAST), c);
   // The topmost child wins where children overlap.
   EXPECT_EQ(ChildWindowFromPoint(p, POINT{25, 25}), b);
+  EXPECT_EQ(WindowFromPoint(POINT{25, 25}), b);
 }
 
 TEST_F(TreeTest, SetParentPutsTheWindowOnTopAndKeepsItsRelativePlace) {
@@ -165,6 +166,17 @@ TEST_F(SetWindowPosTest, SizeAloneSendsSizeButNoMove) {
 TEST_F(SetWindowPosTest, SamePlaceAgainSendsOnlyChanging) {
   MoveWindow(w, 10, 10, 50, 50, TRUE);
   EXPECT_TRUE(log().matches({{WM_WINDOWPOSCHANGING}}));
+}
+
+LRESULT CALLBACK keep_changed_proc(HWND h, UINT m, WPARAM wp, LPARAM lp) {
+  MessageLog::instance().record(h, m, wp, lp);
+  return m == WM_WINDOWPOSCHANGED ? 0 : DefWindowProcA(h, m, wp, lp);
+}
+
+TEST_F(SetWindowPosTest, MoveAndSizeComeFromDefWindowProcHandlingChanged) {
+  SetWindowLongPtrA(w, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(keep_changed_proc));
+  MoveWindow(w, 20, 20, 60, 60, TRUE);
+  EXPECT_TRUE(log().matches({{WM_WINDOWPOSCHANGING}, {WM_NCCALCSIZE, kSent | kOptional}, {WM_WINDOWPOSCHANGED}}));
 }
 
 TEST_F(SetWindowPosTest, ShowAndHideFlags) {
