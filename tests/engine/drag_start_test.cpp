@@ -176,10 +176,17 @@ TEST_F(DragStartTest, APressOnAHiddenGrabBoxDoesNothing) {
   const POINT box = GrabBoxCentre(pic1(), 1);
   ClickAt(ScreenPoint(pic1(), POINT{100, 250}));  // deselect: boxes hidden in place
   ASSERT_EQ(VisibleGrabBoxes(pic1()), 0);
-  POINT client = box;
-  ScreenToClient(pic1(), &client);
-  m_Tolvane::ContainerMouseDown(pic1(), client.x, client.y);
+  SetPropA(pic1(), m_Tolvane::Prop::AllowEdit, reinterpret_cast<HANDLE>(1));
+  m_Tolvane::BeginEdit(pic1(), button());
+  const HWND editor = State().EditorHwnd;
+  ASSERT_NE(editor, nullptr);
+  // The hidden box takes no input, so the press reaches the container, whose
+  // hit test still finds the box.
+  ClickAt(box);
   EXPECT_EQ(rec1.Count("BeginDrag"), 1);
+  EXPECT_EQ(rec1.Count("AfterEdit"), 0);
+  EXPECT_EQ(State().EditorHwnd, editor);
+  EXPECT_TRUE(IsWindowVisible(editor));
   EXPECT_EQ(PropOf(pic1(), m_Tolvane::Prop::SelectedHwnd), 0);
 }
 
