@@ -38,6 +38,25 @@ TEST_P(GridBrush, TopLeftBitLandsAtEveryMultipleOfTheSizeLessOne) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, GridBrush, ::testing::Values(3, 8, 16, 17, 256));
 
+TEST_F(BrushTest, PatternOriginShiftsThePatternBothWays) {
+  HBITMAP bitmap = dot_bitmap(4);
+  HBRUSH brush = CreatePatternBrush(bitmap);
+  const COLORREF text = RGB(0, 0, 0), back = RGB(255, 255, 255);
+  SetTextColor(screen, text);
+  SetBkColor(screen, back);
+  const POINT origins[] = {{2, 3}, {5, 1}, {-6, -3}};
+  for (const POINT& o : origins) {
+    SetBrushOrgEx(screen, o.x, o.y, nullptr);
+    RECT area{0, 0, 13, 11};
+    FillRect(screen, &area, brush);
+    auto on_dot = [o](int x, int y) { return ((x - o.x) % 4 + 4) % 4 == 0 && ((y - o.y) % 4 + 4) % 4 == 0; };
+    expect_pixels(area, on_dot, back, text);
+  }
+  SetBrushOrgEx(screen, 0, 0, nullptr);
+  DeleteObject(brush);
+  DeleteObject(bitmap);
+}
+
 TEST_F(BrushTest, BrushOriginIsRememberedAndReported) {
   POINT old{99, 99};
   EXPECT_TRUE(SetBrushOrgEx(screen, -1, -1, &old));
