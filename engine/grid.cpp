@@ -96,6 +96,9 @@ LRESULT GridEraseBackground(HWND hwnd, HDC dc) {
   RECT update{};
   GetUpdateRect(hwnd, &update, TRUE);
   ValidateRect(hwnd, &update);
+  // The erase BeginPaint sends comes after it validated the region, so only
+  // the DC's clip box still tells what is to be erased.
+  if (IsRectEmpty(&update)) GetClipBox(dc, &update);
   // The container's own procedure answers with its foreground and background
   // colours in dc; the pattern draws 0 bits in the text colour and 1 bits in
   // the background colour, hence the swap.

@@ -66,6 +66,30 @@ TEST_F(GridTest, RepaintAfterInvalidationDrawsTheGridAgain) {
   ExpectDots(8, 40);
 }
 
+TEST_F(GridTest, EveryErasePathPaintsTheDots) {
+  struct Case {
+    const char* path;
+    void (*redraw)(HWND);
+  } cases[] = {
+      {"RDW_ERASENOW", [](HWND h) { RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ERASENOW); }},
+      {"UpdateWindow", [](HWND h) { InvalidateRect(h, nullptr, TRUE); UpdateWindow(h); }},
+      {"RDW_UPDATENOW", [](HWND h) { RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW); }},
+      {"queue", [](HWND h) { InvalidateRect(h, nullptr, TRUE); }},
+  };
+  ASSERT_EQ(AttachContainer(form().pic1, -1), -1);
+  ShowGrid(8);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    const HDC dc = GetDC(pic1());
+    const RECT all{0, 0, 40, 40};
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    ReleaseDC(pic1(), dc);
+    c.redraw(pic1());
+    Pump();
+    ExpectDots(8, 40);
+  }
+}
+
 TEST_F(GridTest, HidingTheGridGivesTheContainerItsOwnBackground) {
   ASSERT_EQ(AttachContainer(form().pic1, -1), -1);
   ShowGrid(8);

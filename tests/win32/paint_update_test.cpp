@@ -84,13 +84,48 @@ TEST_F(PaintUpdate, EraseNowWithoutEraseErasesNothing) {
 TEST_F(PaintUpdate, UpdateNowPaintsInsideTheCall) {
   HWND hwnd = painted_popup();
   RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+  // The erase comes from the BeginPaint inside WM_PAINT.
   const std::vector<Logged> seen = only({WM_ERASEBKGND, WM_PAINT});
   ASSERT_EQ(seen.size(), 2u);
-  EXPECT_EQ(seen[0].message, static_cast<UINT>(WM_ERASEBKGND));
-  EXPECT_EQ(seen[1].message, static_cast<UINT>(WM_PAINT));
+  EXPECT_EQ(seen[0].message, static_cast<UINT>(WM_PAINT));
+  EXPECT_EQ(seen[1].message, static_cast<UINT>(WM_ERASEBKGND));
   EXPECT_EQ(update_rect(hwnd), "none");
   pump();
   EXPECT_EQ(count(hwnd, WM_PAINT), 1);
+}
+
+TEST_F(PaintUpdate, BeginPaintValidatesBeforeItErases) {
+  struct Case {
+    const char* path;
+    std::function<void(HWND)> paint;
+  } cases[] = {
+      {"queue", [this](HWND) { pump(); }},
+      {"RDW_UPDATENOW", [](HWND h) { RedrawWindow(h, nullptr, nullptr, RDW_UPDATENOW); }},
+      {"UpdateWindow", [](HWND h) { UpdateWindow(h); }},
+  };
+  HWND hwnd = painted_popup();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    std::string inside = "unset", clip_box;
+    BOOL has_update = TRUE;
+    handle(hwnd, [&](HWND h, UINT m, WPARAM wp, LPARAM) -> std::optional<LRESULT> {
+      if (m != WM_ERASEBKGND) return std::nullopt;
+      RECT u;
+      has_update = GetUpdateRect(h, &u, FALSE);
+      inside = text(u);
+      RECT clip;
+      GetClipBox(reinterpret_cast<HDC>(wp), &clip);
+      clip_box = text(clip);
+      return 1;
+    });
+    const RECT a{10, 20, 60, 50}, b{70, 30, 90, 80};
+    InvalidateRect(hwnd, &a, TRUE);
+    InvalidateRect(hwnd, &b, TRUE);
+    c.paint(hwnd);
+    EXPECT_FALSE(has_update);
+    EXPECT_EQ(inside, "(0, 0, 0, 0)");
+    EXPECT_EQ(clip_box, "(10, 20, 90, 80)");
+  }
 }
 
 TEST_F(PaintUpdate, EraseAnsweredZeroMakesBeginPaintReportErase) {

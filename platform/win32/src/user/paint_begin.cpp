@@ -9,10 +9,10 @@
 using namespace w32;
 using namespace w32::paint;
 
-// The frame is painted first; then the background is erased while the update
-// region still stands, so that a WM_ERASEBKGND handler can ask GetUpdateRect
-// what to paint, as it can when RedrawWindow erases; then the region is
-// validated and the window paints through a DC clipped to it.
+// The frame is painted first; then the update region is validated and only
+// then is the background erased, through the same DC clipped to that region:
+// inside WM_ERASEBKGND GetUpdateRect is empty and the DC's clip box is the
+// area to erase. What the erase handler invalidates anew stays for later.
 HDC WINAPI BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint) {
   ensure_booted();
   Window* window = window_from_handle(hWnd);
@@ -25,26 +25,25 @@ HDC WINAPI BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint) {
     if (!(window = window_from_handle(hWnd))) return nullptr;
   }
 
-  const Region painted = window->paint.update;
-  window->paint.internal = false;
+  PaintState& state = window->paint;
+  const Region painted = state.update;
+  state.update.clear();
+  const bool erase = state.erase && !painted.empty();
+  BOOL erase_left = state.erase_declined;
+  state.erase = state.erase_declined = state.internal = false;
+  note_paint_state(*window);
+
   DcRequest request = styled_request(*window, Area::client);
   request.intersect = painted;
   HDC dc = open_window_dc(*window, std::move(request));
   if (!dc) return nullptr;
-
-  BOOL erase_left = window->paint.erase_declined;
-  if (window->paint.erase && !painted.empty()) {
-    window->paint.erase = false;
+  if (erase) {
     erase_left = SendMessageA(hWnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0) == 0;
-    if (!(window = window_from_handle(hWnd))) {
+    if (!window_from_handle(hWnd)) {
       close_dc(dc);
       return nullptr;
     }
   }
-  window->paint.update.subtract(painted);
-  if (window->paint.update.empty()) window->paint.erase = false;
-  window->paint.erase_declined = false;
-  note_paint_state(*window);
 
   lpPaint->hdc = dc;
   lpPaint->fErase = erase_left;

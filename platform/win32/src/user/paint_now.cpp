@@ -10,16 +10,23 @@
 namespace w32::paint {
 namespace {
 
-// Window procedures may destroy windows, so each step looks its window up again.
-void erase_one(HWND handle) {
+// Window procedures may destroy windows, so each step looks its window up
+// again. Returns the window when it is still there to be painted.
+Window* paint_frame(HWND handle) {
   Window* window = window_from_handle(handle);
-  if (!window || !is_visible(*window) || is_locked(*window)) return;
-  if (window->paint.frame) {
-    window->paint.frame = false;
-    note_paint_state(*window);
-    SendMessageA(handle, WM_NCPAINT, 1, 0);
-    if (!(window = window_from_handle(handle))) return;
-  }
+  if (!window || !is_visible(*window) || is_locked(*window)) return nullptr;
+  if (!window->paint.frame) return window;
+  window->paint.frame = false;
+  note_paint_state(*window);
+  SendMessageA(handle, WM_NCPAINT, 1, 0);
+  return window_from_handle(handle);
+}
+
+// RDW_ERASENOW erases while the update region still stands, so the handler
+// finds it with GetUpdateRect as well as in the DC's clip box.
+void erase_one(HWND handle) {
+  Window* window = paint_frame(handle);
+  if (!window) return;
   PaintState& p = window->paint;
   if (!p.erase || p.update.empty()) return;
   p.erase = false;
@@ -33,11 +40,12 @@ void erase_one(HWND handle) {
       again->paint.erase_declined = true;
 }
 
-// An internal paint is sent once, as the queue would post it once.
+// The erase a painted window still owes comes from its BeginPaint, after the
+// region is validated. An internal paint is sent once, as the queue would
+// post it once.
 void update_one(HWND handle) {
-  erase_one(handle);
-  Window* window = window_from_handle(handle);
-  if (!window || !is_visible(*window) || is_locked(*window)) return;
+  Window* window = paint_frame(handle);
+  if (!window) return;
   if (window->paint.update.empty() && !window->paint.internal) return;
   window->paint.internal = false;
   note_paint_state(*window);
