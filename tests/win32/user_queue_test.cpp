@@ -179,6 +179,36 @@ TEST_F(KeyboardTest, KeysGoToTheFocusWindowAndTranslateToChars) {
   EXPECT_EQ(log().of(WM_KEYUP).size(), log().of(WM_KEYDOWN).size());
 }
 
+TEST_F(KeyboardTest, VkKeyScanNamesTheStrokeThatTypesEachCharacter) {
+  struct Case {
+    char ch;
+    SHORT scan;
+  } cases[] = {
+      {'a', 'A'},        {'A', 0x100 | 'A'},        {'7', '7'},            {'&', 0x100 | '7'},
+      {' ', VK_SPACE},   {'*', 0x100 | '8'},        {';', VK_OEM_1},       {'"', 0x100 | VK_OEM_7},
+      {'\\', VK_OEM_5},  {'\r', VK_RETURN},         {'\n', 0x200 | VK_RETURN}, {'\b', VK_BACK},
+      {'\t', VK_TAB},    {0x1B, VK_ESCAPE},         {0x01, 0x200 | 'A'},   {0x1D, 0x200 | VK_OEM_6},
+      {0x7F, 0x200 | VK_BACK}, {'\xe9', -1},        {0, -1},
+  };
+  for (const Case& c : cases) EXPECT_EQ(VkKeyScanA(c.ch), c.scan) << static_cast<int>(c.ch);
+
+  // Every printable character, pressed as VkKeyScanA says, types itself.
+  SetFocus(edit);
+  log().watch_only({edit});
+  log().clear();
+  std::string expected;
+  for (char ch = ' '; ch <= '~'; ++ch) {
+    const SHORT scan = VkKeyScanA(ch);
+    ASSERT_NE(scan, -1) << ch;
+    if (scan & 0x100) key_down(VK_SHIFT);
+    key_press(static_cast<WORD>(scan & 0xFF));
+    if (scan & 0x100) key_up(VK_SHIFT);
+    expected += ch;
+  }
+  pump();
+  EXPECT_EQ(typed(), expected);
+}
+
 SHORT shift_state_in_keydown = 0;
 LRESULT CALLBACK key_state_proc(HWND h, UINT m, WPARAM w, LPARAM l) {
   if (m == WM_KEYDOWN && w == 'Q') shift_state_in_keydown = GetKeyState(VK_SHIFT);

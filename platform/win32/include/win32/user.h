@@ -857,6 +857,7 @@ HWND WINAPI GetCapture(void);
 HWND WINAPI SetFocus(HWND hWnd);
 HWND WINAPI GetFocus(void);
 SHORT WINAPI GetKeyState(int nVirtKey);
+SHORT WINAPI VkKeyScanA(CHAR ch);
 SHORT WINAPI GetAsyncKeyState(int vKey);
 BOOL WINAPI GetKeyboardState(PBYTE lpKeyState);
 UINT WINAPI GetDoubleClickTime(void);
