@@ -3,6 +3,7 @@
 #include "engine/engine_state.h"
 #include "engine/event_sink.h"
 #include "engine/grab_boxes.h"
+#include "engine/quick_click.h"
 #include "engine/selection.h"
 #include "winapi/forms_runtime.h"
 #include "winapi/host_bool.h"
@@ -12,6 +13,7 @@ namespace m_Tolvane {
 
 void ContainerMouseDown(HWND hWndContainer, LONG x, LONG y) {
   if (State().Dragging) return;
+  const bool held = LeftButtonHeld();
   const HWND hit = ChildWindowFromPoint(hWndContainer, POINT{x, y});
   if (m_API::GetWindowClassName(hit) == GrabBoxClassName) return;
   EndEdit(FALSE);
@@ -26,6 +28,7 @@ void ContainerMouseDown(HWND hWndContainer, LONG x, LONG y) {
   HideGrabBoxes(hWndContainer);
   m_API::DoEvents();
   StartDrag(hWndContainer, hit, 0);
+  EndDragReleasedEarly(held);
 }
 
 void StartDrag(HWND hWndContainer, HWND hWndObject, LONG mode) {

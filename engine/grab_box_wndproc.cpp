@@ -1,6 +1,7 @@
 #include "engine/drag.h"
 #include "engine/grab_boxes.h"
 #include "engine/properties.h"
+#include "engine/quick_click.h"
 #include "engine/size_cursor.h"
 #include "winapi/forms_runtime.h"
 
@@ -27,9 +28,11 @@ void StartResize(HWND box, LONG id) {
   const HWND container = GetParent(box);
   const HWND selected = GetPropHandle<HWND>(container, Prop::SelectedHwnd);
   if (!selected) return;
+  const bool held = LeftButtonHeld();
   HideGrabBoxes(container);
   m_API::DoEvents();
   StartDrag(container, selected, id);
+  EndDragReleasedEarly(held);
 }
 
 }  // namespace

@@ -121,6 +121,22 @@ class VirtualX {
   pid_t pid_ = -1;
 };
 
+// The event texts of a printed log, newest first as printed, without their times.
+std::vector<std::string> logged_events(const std::string& text) {
+  std::vector<std::string> lines;
+  for (size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+    std::string line = text.substr(start, end - start);
+    size_t separator = line.find(" : ");
+    lines.push_back(separator == std::string::npos ? line : line.substr(separator + 3));
+  }
+  return lines;
+}
+
+std::string read_text(const fs::path& path) {
+  std::ifstream in(path);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
 // The program and an X server for it; the test is skipped where none starts.
 class ProgramInAWindow : public ::testing::Test {
  protected:
@@ -132,12 +148,48 @@ class ProgramInAWindow : public ::testing::Test {
     if (!display) GTEST_SKIP() << why;
   }
 
+  // Starts the program in a window on the display with these arguments, its
+  // standard output going to stdout_path unless that is empty.
+  pid_t start(const std::vector<std::string>& arguments, const fs::path& stdout_path = {}) const {
+    pid_t pid = fork();
+    if (pid != 0) return pid;
+    setenv("DISPLAY", display->c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    // The X libraries that SDL loads and unloads keep a few blocks that a
+    // leak check cannot name; the headless runs are checked in full.
+    std::string asan = std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "";
+    setenv("ASAN_OPTIONS", (asan + (asan.empty() ? "" : ":") + "detect_leaks=0").c_str(), 1);
+    if (!stdout_path.empty()) {
+      int out = open(stdout_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      if (out >= 0) dup2(out, STDOUT_FILENO);
+    }
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    execv(program.c_str(), argv.data());
+    _exit(127);
+  }
+
+  // The X window the program shows, empty when none shows.
+  std::string window_of(pid_t pid) const {
+    std::string found =
+        output_of(environment() + "xdotool search --sync --onlyvisible --pid " + std::to_string(pid));
+    return found.substr(0, found.find('\n'));
+  }
+
+  std::string environment() const { return "DISPLAY=" + *display + " SDL_VIDEODRIVER=x11 "; }
+
   fs::path program;
   std::optional<std::string> display;
 
  private:
   VirtualX server_;
 };
+
+// Coordinates relative to the window, which shows the screen 1:1.
+std::string mouse_move(const std::string& window, int x, int y) {
+  return " mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(y);
+}
 
 TEST_F(ProgramInAWindow, XdotoolDragMatchesTheHeadlessReplay) {
   if (!on_path("xdotool")) GTEST_SKIP() << "xdotool is not installed (tools/deps.sh installs it)";
@@ -153,33 +205,20 @@ TEST_F(ProgramInAWindow, XdotoolDragMatchesTheHeadlessReplay) {
   ASSERT_EQ(shell(program.string() + " --headless --screenshot " + start_png.string()), 0);
 
   // The window opens at the top left of the X screen, which has no window manager.
-  std::string env = "DISPLAY=" + *display + " SDL_VIDEODRIVER=x11 ";
-  pid_t pid = fork();
-  if (pid == 0) {
-    setenv("DISPLAY", display->c_str(), 1);
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    // The X libraries that SDL loads and unloads keep a few blocks that a
-    // leak check cannot name; the headless runs above are checked in full.
-    std::string asan = std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "";
-    setenv("ASAN_OPTIONS", (asan + (asan.empty() ? "" : ":") + "detect_leaks=0").c_str(), 1);
-    execl(program.c_str(), program.c_str(), "--screenshot", window_png.c_str(), nullptr);
-    _exit(127);
-  }
-  std::string found = output_of(env + "xdotool search --sync --onlyvisible --pid " + std::to_string(pid));
-  std::string window = found.substr(0, found.find('\n'));
+  pid_t pid = start({"--screenshot", window_png.string()});
+  std::string window = window_of(pid);
   if (window.empty()) {
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
     GTEST_SKIP() << "the program's window did not show on " << *display;
   }
   std::this_thread::sleep_for(500ms);
-  // Coordinates relative to the window, which shows the screen 1:1.
-  auto move = [&](int x, int y) {
-    return " mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(y);
-  };
-  std::string drag = env + "xdotool" + move(kFromX, kFromY) + " sleep 0.2 mousedown 1 sleep 0.2";
-  for (int i = 1; i <= 10; ++i)
-    drag += move(kFromX + (kToX - kFromX) * i / 10, kFromY + (kToY - kFromY) * i / 10) + " sleep 0.05";
+  std::string drag =
+      environment() + "xdotool" + mouse_move(window, kFromX, kFromY) + " sleep 0.2 mousedown 1 sleep 0.2";
+  for (int i = 1; i <= 10; ++i) {
+    drag += mouse_move(window, kFromX + (kToX - kFromX) * i / 10, kFromY + (kToY - kFromY) * i / 10);
+    drag += " sleep 0.05";
+  }
   drag += " sleep 0.2 mouseup 1 sleep 0.5";
   EXPECT_EQ(shell(drag), 0);
   // SDL turns SIGTERM into a request to quit: the program closes its forms and
@@ -211,37 +250,70 @@ TEST_F(ProgramInAWindow, AReplayPlaysInRealTimeAsItDoesHeadless) {
   std::string headless = output_of(program.string() + " --headless --print-log --replay " + replay.string());
   fs::remove(done);
 
-  pid_t pid = fork();
-  if (pid == 0) {
-    setenv("DISPLAY", display->c_str(), 1);
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
-    int out = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (out >= 0) dup2(out, STDOUT_FILENO);
-    execl(program.c_str(), program.c_str(), "--print-log", "--replay", replay.c_str(), nullptr);
-    _exit(127);
-  }
+  pid_t pid = start({"--print-log", "--replay", replay.string()}, log);
   // The replay's last step saves the screen; then the person closes the program.
   for (int i = 0; i < 400 && !fs::exists(done); ++i) std::this_thread::sleep_for(50ms);
   kill(pid, SIGTERM);
   waitpid(pid, nullptr, 0);
-  std::ifstream in(log);
-  std::string shown((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string shown = read_text(log);
   fs::remove_all(dir);
 
-  auto events = [](const std::string& text) {
-    std::vector<std::string> lines;
-    for (size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
-      std::string line = text.substr(start, end - start);
-      size_t separator = line.find(" : ");
-      lines.push_back(separator == std::string::npos ? line : line.substr(separator + 3));
-    }
-    return lines;
-  };
-  std::vector<std::string> expected = events(headless);
+  std::vector<std::string> expected = logged_events(headless);
   ASSERT_EQ(expected.size(), 6u) << headless;
   EXPECT_NE(expected[0].find("WindowText=\"Hi\""), std::string::npos) << headless;
-  EXPECT_EQ(events(shown), expected) << shown;
+  EXPECT_EQ(logged_events(shown), expected) << shown;
+}
+
+// Clicks from xdotool reach the program with their release: each drag they
+// start ends at once, nothing follows the mouse afterwards, and a double-click
+// opens the editor.
+TEST_F(ProgramInAWindow, QuickClicksEndTheirDragsAndADoubleClickEdits) {
+  if (!on_path("xdotool")) GTEST_SKIP() << "xdotool is not installed (tools/deps.sh installs it)";
+  fs::path dir = fs::path(testing::TempDir()) / ("xvfb_click_test_" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  fs::path log = dir / "log.txt";
+  pid_t pid = start({"--print-log"}, log);
+  std::string window = window_of(pid);
+  if (window.empty()) {
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    fs::remove_all(dir);
+    GTEST_SKIP() << "the program's window did not show on " << *display;
+  }
+  std::this_thread::sleep_for(500ms);
+  // Text1 lies at (30, 137) to (167, 166).
+  const int x = 98, y = 151;
+  EXPECT_EQ(shell(environment() + "xdotool" + mouse_move(window, x, y) + " sleep 0.2 click 1 sleep 0.3" +
+                  mouse_move(window, x + 60, y + 40) + " sleep 0.3" + mouse_move(window, 250, 240) + " sleep 0.3" +
+                  mouse_move(window, x, y) + " sleep 0.7 click --repeat 2 1 sleep 0.5"),
+            0);
+  kill(pid, SIGTERM);
+  waitpid(pid, nullptr, 0);
+  std::string printed = read_text(log);
+  fs::remove_all(dir);
+
+  // Every drag (the click's and the double-click's first press) stops before
+  // the next begins, with Text1 where it was.
+  const std::string in_place = "X=30   Y=137   Width=137   Height=29";
+  const std::vector<std::string> events = logged_events(printed);
+  int begun = 0, stopped = 0, edits = 0;
+  for (auto it = events.rbegin(); it != events.rend(); ++it) {
+    const std::string& event = *it;
+    if (event.starts_with("BEGIN DRAG")) {
+      EXPECT_EQ(begun, stopped) << printed;
+      ++begun;
+    } else if (event.starts_with("STOP DRAG")) {
+      ++stopped;
+      EXPECT_EQ(begun, stopped) << printed;
+      EXPECT_NE(event.find(in_place), std::string::npos) << printed;
+    } else if (event.starts_with("BEFORE EDIT")) {
+      EXPECT_GE(stopped, 1) << printed;
+      ++edits;
+    }
+  }
+  EXPECT_EQ(begun, 2) << printed;
+  EXPECT_EQ(stopped, 2) << printed;
+  EXPECT_EQ(edits, 1) << printed;
 }
 
 }  // namespace

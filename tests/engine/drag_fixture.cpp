@@ -138,8 +138,7 @@ void ReleaseHere() {
 void DoubleClickAt(POINT screen) {
   Win32HostAdvanceClock(1000);  // no earlier click takes part
   // Each press and release is handled before the next comes, as from a
-  // person: queued together, the release would reach the engine before its
-  // drag had begun.
+  // person.
   for (int i = 0; i < 2; ++i) {
     testing_support::press(screen.x, screen.y);
     Pump();

@@ -126,7 +126,7 @@ TEST_F(DragStartTest, AReleaseHandledInsideStartDragEndsTheDragThere) {
   EXPECT_EQ(VisibleGrabBoxes(pic1()), 8);
 }
 
-TEST_F(DragStartTest, AReleaseHandledBeforeTheDragStartsEndsNothing) {
+TEST_F(DragStartTest, AReleaseHandledBeforeTheDragStartsEndsItOnceStarted) {
   // Press and release queued together: the release is taken by the pump
   // that hides the grab boxes, before the drag has begun.
   MoveTo(CentreOf(button()));
@@ -136,11 +136,11 @@ TEST_F(DragStartTest, AReleaseHandledBeforeTheDragStartsEndsNothing) {
   click[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
   SendInput(2, click, sizeof(INPUT));
   Pump();
-  EXPECT_TRUE(State().Dragging);
-  EXPECT_EQ(rec1.Names(), (std::vector<std::string>{"BeginDrag"}));
-  ClickAt(CursorNow());  // the next release ends it; its press does nothing
   EXPECT_FALSE(State().Dragging);
   EXPECT_EQ(rec1.Names(), (std::vector<std::string>{"BeginDrag", "StopDrag"}));
+  ClickAt(CursorNow());  // a drag of its own
+  EXPECT_FALSE(State().Dragging);
+  EXPECT_EQ(rec1.Names(), (std::vector<std::string>{"BeginDrag", "StopDrag", "BeginDrag", "StopDrag"}));
 }
 
 TEST_F(DragStartTest, APressDuringADragDoesNothingAtAll) {

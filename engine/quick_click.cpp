@@ -1,0 +1,15 @@
+#include "engine/quick_click.h"
+
+#include "engine/drag.h"
+#include "engine/engine_state.h"
+
+namespace m_Tolvane {
+
+bool LeftButtonHeld() { return GetKeyState(VK_LBUTTON) < 0; }
+
+void EndDragReleasedEarly(bool heldAtPress) {
+  const EngineState& state = State();
+  if (heldAtPress && state.Dragging && !LeftButtonHeld()) EndDrag(state.CurContainer);
+}
+
+}  // namespace m_Tolvane

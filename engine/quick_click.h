@@ -1,0 +1,19 @@
+// A press and its release that reach the program together (a tap, two inputs
+// in one SendInput): the release is taken from the queue by one of the message
+// passes that run before the drag is under way, so it ends nothing, and the
+// drag would go on with the button up. The queue's own button state tells.
+#pragma once
+
+#include <windows.h>
+
+namespace m_Tolvane {
+
+// The left button as the messages taken from the queue so far have it. A
+// press sent straight to a window procedure does not change it.
+bool LeftButtonHeld();
+
+// Ends the drag just started from a press, as a release at the cursor would,
+// when the button was held at the press and is up now.
+void EndDragReleasedEarly(bool heldAtPress);
+
+}  // namespace m_Tolvane
