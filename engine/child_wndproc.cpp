@@ -22,8 +22,7 @@ LRESULT CALLBACK ChildWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
   switch (msg) {
     case WM_DESTROY:
       if (selected) {
-        SetSelectedHwnd(parent, nullptr);
-        HideGrabBoxes(parent);
+        ClearSelection(parent);
         return 0;
       }
       break;

@@ -20,8 +20,7 @@ void ContainerMouseDown(HWND hWndContainer, LONG x, LONG y) {
   // A point outside the container (reachable only under a capture) gives no
   // window at all; it counts as the empty background.
   if (!hit || hit == hWndContainer) {
-    SetSelectedHwnd(hWndContainer, nullptr);
-    HideGrabBoxes(hWndContainer);
+    ClearSelection(hWndContainer);
     return;
   }
   SetSelectedHwnd(hWndContainer, hit);

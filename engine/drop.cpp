@@ -76,9 +76,11 @@ void Drop(HWND container, HWND child) {
   if (!RaiseStopDrag(container, child)) {
     target = ChooseTarget(container);
     if (target && target != container && RaiseObjectDrop(container, target, child)) target = nullptr;
-    if (target) PlaceChild(container, target, child);
+    if (target && IsWindow(child)) PlaceChild(container, target, child);
   }
   const HWND home = target ? target : container;
+  // The host's StopDrag or ObjectDrop handler may have destroyed the child.
+  if (!IsWindow(child)) return ClearSelection(home);
   SetSelectedHwnd(home, child);
   PlaceGrabBoxes(home, child);
 }
@@ -93,7 +95,11 @@ void EndDrag(HWND hWndContainer) {
   m_API::NormalizeRect(state.CurRect);
   // A child destroyed during its own drag is no child to place.
   const HWND child = GetPropHandle<HWND>(hWndContainer, Prop::SelectedHwnd);
-  if (child && IsWindow(child)) Drop(hWndContainer, child);
+  if (child && IsWindow(child)) {
+    Drop(hWndContainer, child);
+  } else if (child) {
+    ClearSelection(hWndContainer);
+  }
   ClearDragState();
 }
 

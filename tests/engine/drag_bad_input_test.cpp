@@ -59,6 +59,47 @@ TEST_F(BadInputTest, ChildDestroyedDuringItsOwnDrag) {
   EXPECT_EQ(CountNow().windows, counters.windows - 1);
 }
 
+// A child the host destroys while the drop is under way leaves nothing
+// selected and no grab boxes framing the place where it was.
+TEST_F(BadInputTest, ChildDestroyedByAStopDragHandler) {
+  rec1.stop_drag = [this](LONG&, LONG&, LONG&, LONG&, BOOL&) { DestroyWindow(button()); };
+  DragFromTo(CentreOf(button()), Offset(CentreOf(button()), 12, 0));
+  ExpectDragGone();
+  EXPECT_FALSE(IsWindow(button()));
+  EXPECT_EQ(PropOf(pic1(), m_Tolvane::Prop::SelectedHwnd), 0);
+  EXPECT_EQ(VisibleGrabBoxes(pic1()), 0);
+  EXPECT_EQ(CountNow().windows, counters.windows - 1);
+}
+
+TEST_F(BadInputTest, ChildDestroyedByAnObjectDropHandler) {
+  Attach(form().pic2, &rec2, -1);
+  ClickAt(CentreOf(form().button2->hwnd()));  // pic2's boxes frame a child of its own
+  ASSERT_EQ(VisibleGrabBoxes(pic2()), 8);
+  rec2.object_drop = [this](BOOL&) { DestroyWindow(button()); };
+  DragFromTo(CentreOf(button()), ScreenPoint(pic2(), POINT{300, 100}));
+  ASSERT_EQ(rec2.Count("ObjectDrop"), 1);
+  EXPECT_FALSE(IsWindow(button()));
+  for (const HWND container : {pic1(), pic2()}) {
+    EXPECT_EQ(PropOf(container, m_Tolvane::Prop::SelectedHwnd), 0);
+    EXPECT_EQ(VisibleGrabBoxes(container), 0);
+  }
+  EXPECT_EQ(Win32HostCount(WIN32_COUNT_GDI_OBJECTS), counters.gdi_objects);
+}
+
+// The host stores a handle that is no window any more as the selection.
+TEST_F(BadInputTest, ASelectionThatIsNoWindowAtTheReleaseIsCleared) {
+  PressAt(CentreOf(button()));
+  const HWND gone = CreateWindowExA(0, "STATIC", "", WS_CHILD, 0, 0, 10, 10, pic1(), nullptr, nullptr, nullptr);
+  DestroyWindow(gone);
+  SetPropA(pic1(), m_Tolvane::Prop::SelectedHwnd, gone);
+  MoveBy(10, 10);
+  ReleaseHere();
+  ExpectDragGone();
+  EXPECT_EQ(rec1.Count("StopDrag"), 0);
+  EXPECT_EQ(PropOf(pic1(), m_Tolvane::Prop::SelectedHwnd), 0);
+  EXPECT_EQ(VisibleGrabBoxes(pic1()), 0);
+}
+
 TEST_F(BadInputTest, ContainerDetachedByADragMoveHandler) {
   rec1.drag_move = [this](LONG&, LONG&, LONG&, LONG&) { m_Tolvane::DetachContainerHwnd(pic1()); };
   PressAt(CentreOf(button()));
