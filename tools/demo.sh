@@ -4,7 +4,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/deps.sh
-need_packages
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build/release -j "$(nproc)" --target brisquel
+# What the installation and the build say goes to standard error, so that the
+# program's own output (--print-log, --print-tree) can be piped.
+{
+  need_packages
+  cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build build/release -j "$(nproc)" --target brisquel
+} >&2
 exec build/release/demo/brisquel "$@"
