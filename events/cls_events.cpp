@@ -67,3 +67,15 @@ BOOL ClsEvents::ObjectDrop(HWND hWndContainerSource, HWND hWndContainer, HWND hW
   });
   return Reject;
 }
+
+void ClsEvents::EventDragCancel(HWND hWndContainer, HWND hWndObject) {
+  RaiseEvent(*this, handler_, [&](ClsEventsHandler& h) { h.DragCancel(hWndContainer, hWndObject); });
+}
+
+void ClsEvents::EventUndo(HWND hWndContainer, HWND hWndObject) {
+  RaiseEvent(*this, handler_, [&](ClsEventsHandler& h) { h.Undo(hWndContainer, hWndObject); });
+}
+
+void ClsEvents::EventRedo(HWND hWndContainer, HWND hWndObject) {
+  RaiseEvent(*this, handler_, [&](ClsEventsHandler& h) { h.Redo(hWndContainer, hWndObject); });
+}

@@ -29,6 +29,10 @@ class ClsEvents : public std::enable_shared_from_this<ClsEvents> {
   BOOL EventAfterEdit(HWND hWndContainer, HWND hWndObject, std::string& WindowText);
   BOOL ObjectDrop(HWND hWndContainerSource, HWND hWndContainer, HWND hWndObject);
 
+  void EventDragCancel(HWND hWndContainer, HWND hWndObject);
+  void EventUndo(HWND hWndContainer, HWND hWndObject);
+  void EventRedo(HWND hWndContainer, HWND hWndObject);
+
  private:
   ClsEventsHandler* handler_ = nullptr;
 };

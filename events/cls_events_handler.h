@@ -24,4 +24,11 @@ class ClsEventsHandler {
                          BOOL& Cancel) {}
   virtual void ObjectDrop(HWND hWndContainerSource, HWND hWndContainer, HWND hWndObject,
                           BOOL& Reject) {}
+
+  // Escape ended a drag: the object kept its place, size and container.
+  virtual void DragCancel(HWND hWndContainer, HWND hWndObject) {}
+  // An undo or redo of the history has put the object where it now is;
+  // raised on the container it is in and on the one it left, if another.
+  virtual void Undo(HWND hWndContainer, HWND hWndObject) {}
+  virtual void Redo(HWND hWndContainer, HWND hWndObject) {}
 };

@@ -67,6 +67,15 @@ struct RewritingHandler : ClsEventsHandler {
     s = nullptr;
     Record(c, o, &Reject);
   }
+  void DragCancel(HWND c, HWND o) override { Notified("DragCancel", c, o); }
+  void Undo(HWND c, HWND o) override { Notified("Undo", c, o); }
+  void Redo(HWND c, HWND o) override { Notified("Redo", c, o); }
+
+  std::string last_notice;
+  void Notified(const char* name, HWND& c, HWND& o) {
+    last_notice = name;
+    Record(c, o, nullptr);
+  }
 };
 
 class ClsEventsTest : public ::testing::Test {
@@ -137,6 +146,21 @@ TEST_F(ClsEventsTest, AfterEditTextComesBackByReference) {
   EXPECT_EQ(text, "changed by host");
 }
 
+TEST_F(ClsEventsTest, NoticesWithoutAnswersReachTheirOwnHandler) {
+  const struct {
+    void (ClsEvents::*raise)(HWND, HWND);
+    const char* name;
+  } notices[] = {{&ClsEvents::EventDragCancel, "DragCancel"},
+                 {&ClsEvents::EventUndo, "Undo"},
+                 {&ClsEvents::EventRedo, "Redo"}};
+  for (const auto& notice : notices) {
+    ((*events).*notice.raise)(kContainer, kObject);
+    EXPECT_EQ(handler.last_notice, notice.name);
+    ExpectHandlesSeen();
+  }
+  EXPECT_EQ(handler.calls, 3);
+}
+
 TEST(ClsEventsNoHandler, RaisesNothingAndAnswersFalse) {
   ClsEvents events;
   LONG x = 5, y = 6, w = 7, h = 8, mode = 2;
@@ -148,6 +172,9 @@ TEST(ClsEventsNoHandler, RaisesNothingAndAnswersFalse) {
   EXPECT_EQ(events.EventBeforeEdit(kContainer, kObject), 0);
   EXPECT_EQ(events.EventAfterEdit(kContainer, kObject, text), 0);
   EXPECT_EQ(events.ObjectDrop(kSource, kContainer, kObject), 0);
+  events.EventDragCancel(kContainer, kObject);
+  events.EventUndo(kContainer, kObject);
+  events.EventRedo(kContainer, kObject);
   EXPECT_EQ(x + y + w + h + mode, 28);
   EXPECT_EQ(text, "kept");
 }
