@@ -8,6 +8,8 @@
 #include "engine/event_sink.h"
 #include "engine/grab_boxes.h"
 #include "engine/grid.h"
+#include "engine/history.h"
+#include "engine/keyboard.h"
 #include "engine/object_ptr.h"
 #include "engine/properties.h"
 #include "engine/subclass.h"
@@ -75,8 +77,10 @@ void DetachContainerHwnd(HWND h) {
   RemovePropA(h, Prop::ShowGrid);
   DeleteGridBrush(h);
   RemovePropA(h, Prop::GridBrush);
+  RemovePropA(h, KeyboardLayoutProp);
 
   ListRemoveContainer(h);
+  ForgetWindowInHistory(h);
   UnsubclassChildren(h);
   DestroyGrabBoxes(h);
   if (State().ContainerList.empty()) UnregisterGrabBoxClass();

@@ -1,4 +1,5 @@
 #include "engine/grab_boxes.h"
+#include "engine/history.h"
 #include "engine/properties.h"
 #include "engine/selection.h"
 #include "engine/subclass.h"
@@ -21,6 +22,7 @@ LRESULT CALLBACK ChildWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 
   switch (msg) {
     case WM_DESTROY:
+      ForgetWindowInHistory(hwnd);
       if (selected) {
         ClearSelection(parent);
         return 0;

@@ -2,6 +2,8 @@
 #include "engine/engine.h"
 #include "engine/engine_state.h"
 #include "engine/grid.h"
+#include "engine/history.h"
+#include "engine/keyboard.h"
 #include "engine/subclass.h"
 #include "engine/window_procs.h"
 #include "winapi/mouse_words.h"
@@ -18,6 +20,7 @@ LRESULT CALLBACK ContainerWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPa
 
   switch (msg) {
     case WM_DESTROY:
+      ForgetWindowInHistory(hwnd);
       UnsubclassChildren(hwnd);
       break;
     case WM_PAINT:
@@ -46,6 +49,12 @@ LRESULT CALLBACK ContainerWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPa
     case WM_LBUTTONUP:
       EndDrag(hwnd);
       break;
+    case WM_KEYDOWN:
+      ContainerKeyDown(hwnd, wParam);
+      break;
+    case WM_GETDLGCODE:
+      return ContainerDlgCode(hwnd, reinterpret_cast<const MSG*>(lParam),
+                              CallWindowProcA(previous, hwnd, msg, wParam, lParam));
     case WM_LBUTTONDBLCLK:
       ContainerDblClick(hwnd, m_API::GetXFromLParam(lParam), m_API::GetYFromLParam(lParam));
       break;

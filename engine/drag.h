@@ -36,6 +36,9 @@ void BeginEdit(HWND hWndContainer, HWND hWndObject);
 // host's AfterEdit answer replaces cancel when the container has events).
 void EndEdit(BOOL cancel);
 
+// Closes an open editor without applying its text or raising AfterEdit.
+void DiscardEdit();
+
 // The colours of the in-place editor, for the WM_CTLCOLOREDIT it sends to its
 // container: sets the text colour on dc and returns the background brush.
 HBRUSH ColorEditor(HDC dc);

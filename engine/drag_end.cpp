@@ -3,6 +3,7 @@
 #include "engine/drag.h"
 #include "engine/editor.h"
 #include "engine/engine_state.h"
+#include "engine/keyboard.h"
 #include "engine/subclass.h"
 
 namespace m_Tolvane {
@@ -15,6 +16,7 @@ void ReleaseDragResources() {
   SetROP2(state.TrackDC, R2_COPYPEN);
   ReleaseDC(nullptr, state.TrackDC);
   ReleaseCapture();
+  GiveFocusBack();
   state.Dragging = 0;
 }
 

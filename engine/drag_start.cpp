@@ -3,6 +3,7 @@
 #include "engine/engine_state.h"
 #include "engine/event_sink.h"
 #include "engine/grab_boxes.h"
+#include "engine/keyboard.h"
 #include "engine/quick_click.h"
 #include "engine/selection.h"
 #include "winapi/forms_runtime.h"
@@ -21,9 +22,11 @@ void ContainerMouseDown(HWND hWndContainer, LONG x, LONG y) {
   // window at all; it counts as the empty background.
   if (!hit || hit == hWndContainer) {
     ClearSelection(hWndContainer);
+    FocusKeyboardLayout(hWndContainer);
     return;
   }
   SetSelectedHwnd(hWndContainer, hit);
+  FocusKeyboardLayout(hWndContainer);
   HideGrabBoxes(hWndContainer);
   m_API::DoEvents();
   StartDrag(hWndContainer, hit, 0);
@@ -46,6 +49,7 @@ void StartDrag(HWND hWndContainer, HWND hWndObject, LONG mode) {
   state.Dragging = m_API::HostTrue;
   state.CurContainer = hWndContainer;
   state.CurObject = hWndObject;
+  TakeFocusForDrag(hWndContainer);
   SetCapture(hWndContainer);
   state.TrackDC = GetDC(nullptr);
   SetROP2(state.TrackDC, R2_NOTXORPEN);

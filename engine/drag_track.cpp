@@ -1,6 +1,7 @@
 #include "engine/client_origin.h"
 #include "engine/drag.h"
 #include "engine/drag_end.h"
+#include "engine/drag_steps.h"
 #include "engine/editor.h"
 #include "engine/engine_state.h"
 #include "engine/event_sink.h"
@@ -8,6 +9,21 @@
 #include "engine/snap.h"
 
 namespace m_Tolvane {
+
+void RaiseDragStep(HWND container, HWND child, RECT& rect, LONG& mode) {
+  if (!HasEventSink(container)) return;
+  const auto events = GetEventSink(container);
+  if (!events) return;
+  LONG Width = SaturatedSub(rect.right, rect.left);
+  LONG Height = SaturatedSub(rect.bottom, rect.top);
+  if (mode != 0) {
+    events->EventDragResize(container, child, rect.left, rect.top, Width, Height, mode);
+  } else {
+    events->EventDragMove(container, child, rect.left, rect.top, Width, Height);
+  }
+  rect.right = SaturatedAdd(rect.left, Width);
+  rect.bottom = SaturatedAdd(rect.top, Height);
+}
 
 namespace {
 
@@ -17,26 +33,6 @@ HWND WindowUnderCursor(POINT cursor) {
   const HWND window = WindowFromPoint(cursor);
   const HWND editor = OpenEditor();
   return editor && window == editor ? GetParent(editor) : window;
-}
-
-// Tells the drag's own container about the raw rectangle; X, Y, Width,
-// Height and SizeMode come back changed when the host changes them.
-void RaiseDragStep() {
-  EngineState& state = State();
-  if (!HasEventSink(state.CurContainer)) return;
-  const auto events = GetEventSink(state.CurContainer);
-  if (!events) return;
-  RECT& rect = state.CurRect;
-  LONG Width = SaturatedSub(rect.right, rect.left);
-  LONG Height = SaturatedSub(rect.bottom, rect.top);
-  if (state.SizeMode != 0) {
-    events->EventDragResize(state.CurContainer, state.CurObject, rect.left, rect.top, Width, Height,
-                            state.SizeMode);
-  } else {
-    events->EventDragMove(state.CurContainer, state.CurObject, rect.left, rect.top, Width, Height);
-  }
-  rect.right = SaturatedAdd(rect.left, Width);
-  rect.bottom = SaturatedAdd(rect.top, Height);
 }
 
 }  // namespace
@@ -67,7 +63,8 @@ void TrackDrag() {
     TakeSnappedEdges(shown, SnapScreenRect(state.CurRect, ClientOrigin(window), pitch),
                      state.SizeMode);
   }
-  RaiseDragStep();
+  // The host's changes of X, Y, Width, Height and SizeMode steer the drag.
+  RaiseDragStep(state.CurContainer, state.CurObject, state.CurRect, state.SizeMode);
 
   // DrawnRect stays the rectangle on the screen until it is redrawn, so a
   // drop, a nested step or an orphaned drag inside the handler erases exactly

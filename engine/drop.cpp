@@ -1,10 +1,13 @@
 #include "engine/client_origin.h"
 #include "engine/drag.h"
 #include "engine/drag_end.h"
+#include "engine/drag_steps.h"
 #include "engine/editor.h"
+#include "engine/engine.h"
 #include "engine/engine_state.h"
 #include "engine/event_sink.h"
 #include "engine/grab_boxes.h"
+#include "engine/keyboard.h"
 #include "engine/properties.h"
 #include "engine/selection.h"
 #include "engine/snap.h"
@@ -13,21 +16,6 @@
 namespace m_Tolvane {
 
 namespace {
-
-// StopDrag on the source container; the host may move, size or cancel the
-// drop rectangle (screen pixels). Its Width and Height are not normalised.
-BOOL RaiseStopDrag(HWND container, HWND child) {
-  if (!HasEventSink(container)) return FALSE;
-  const auto events = GetEventSink(container);
-  if (!events) return FALSE;
-  RECT& rect = State().CurRect;
-  LONG Width = SaturatedSub(rect.right, rect.left);
-  LONG Height = SaturatedSub(rect.bottom, rect.top);
-  const BOOL Cancel = events->EventStopDrag(container, child, rect.left, rect.top, Width, Height);
-  rect.right = SaturatedAdd(rect.left, Width);
-  rect.bottom = SaturatedAdd(rect.top, Height);
-  return Cancel;
-}
 
 // A resize, and a move released on the source container's window rectangle
 // (edges included), stay; a move released elsewhere goes to the first window
@@ -51,11 +39,41 @@ BOOL RaiseObjectDrop(HWND container, HWND target, HWND child) {
   return events ? events->ObjectDrop(container, target, child) : FALSE;
 }
 
-// Reparents (when the container changes), moves and sizes the child at the
-// drop rectangle, which ends in the target's client pixels. An editor open on
-// the child in that container keeps covering it.
-void PlaceChild(HWND container, HWND target, HWND child) {
+void Drop(HWND container, HWND child) {
+  HWND target = container;
   RECT& rect = State().CurRect;
+  if (!RaiseStopDrag(container, child, rect)) {
+    target = ChooseTarget(container);
+    if (target && target != container && RaiseObjectDrop(container, target, child)) target = nullptr;
+    if (target && IsWindow(child)) {
+      BeginLayoutChange(&child, 1);
+      PlaceChild(container, target, child, rect);
+      EndLayoutChange();
+    }
+  }
+  const HWND home = target ? target : container;
+  // The host's StopDrag or ObjectDrop handler may have destroyed the child.
+  if (!IsWindow(child)) return ClearSelection(home);
+  SetSelectedHwnd(home, child);
+  FocusKeyboardLayout(home);
+  PlaceGrabBoxes(home, child);
+}
+
+}  // namespace
+
+BOOL RaiseStopDrag(HWND container, HWND child, RECT& rect) {
+  if (!HasEventSink(container)) return FALSE;
+  const auto events = GetEventSink(container);
+  if (!events) return FALSE;
+  LONG Width = SaturatedSub(rect.right, rect.left);
+  LONG Height = SaturatedSub(rect.bottom, rect.top);
+  const BOOL Cancel = events->EventStopDrag(container, child, rect.left, rect.top, Width, Height);
+  rect.right = SaturatedAdd(rect.left, Width);
+  rect.bottom = SaturatedAdd(rect.top, Height);
+  return Cancel;
+}
+
+void PlaceChild(HWND container, HWND target, HWND child, RECT& rect) {
   LockWindowUpdate(target);
   if (target != container) SetParent(child, target);
   const POINT origin = ClientOrigin(target);
@@ -70,22 +88,6 @@ void PlaceChild(HWND container, HWND target, HWND child) {
   }
   LockWindowUpdate(nullptr);
 }
-
-void Drop(HWND container, HWND child) {
-  HWND target = container;
-  if (!RaiseStopDrag(container, child)) {
-    target = ChooseTarget(container);
-    if (target && target != container && RaiseObjectDrop(container, target, child)) target = nullptr;
-    if (target && IsWindow(child)) PlaceChild(container, target, child);
-  }
-  const HWND home = target ? target : container;
-  // The host's StopDrag or ObjectDrop handler may have destroyed the child.
-  if (!IsWindow(child)) return ClearSelection(home);
-  SetSelectedHwnd(home, child);
-  PlaceGrabBoxes(home, child);
-}
-
-}  // namespace
 
 void EndDrag(HWND hWndContainer) {
   EngineState& state = State();

@@ -4,11 +4,14 @@
 
 #include "engine/drag.h"
 #include "engine/drag_end.h"
+#include "engine/engine.h"
 #include "engine/engine_state.h"
 #include "engine/event_sink.h"
 #include "engine/grab_boxes.h"
+#include "engine/keyboard.h"
 #include "engine/properties.h"
 #include "winapi/geometry.h"
+#include "winapi/host_bool.h"
 #include "winapi/window_strings.h"
 
 namespace m_Tolvane {
@@ -96,24 +99,37 @@ void BeginEdit(HWND hWndContainer, HWND hWndObject) {
   if (OpenEditor()) EndEdit(TRUE);
   state.CurObject = hWndObject;
   state.CurContainer = hWndContainer;
-  CreateEditor(hWndContainer, hWndObject, text);
+  const HWND editor = CreateEditor(hWndContainer, hWndObject, text);
+  if (editor && HasKeyboardLayout(hWndContainer)) WatchEditorKeys(editor);
 }
+
+namespace {
 
 // The event is raised and the text applied while the editor still exists; it
 // is destroyed last. A handler that closes the same editor meanwhile (by
 // detaching its container) leaves this call only the destruction.
-void EndEdit(BOOL cancel) {
+void CloseEditor(BOOL cancel, bool ask_host) {
   const HWND editor = OpenEditor();
   if (!editor) return;
   if (const HWND child = EditedChild(editor)) {
     std::string text = m_API::GetWindowTextString(editor);
-    cancel = RaiseAfterEdit(GetParent(editor), child, text, cancel);
-    if (!cancel) SetWindowTextA(child, text.c_str());
+    if (ask_host) cancel = RaiseAfterEdit(GetParent(editor), child, text, cancel);
+    if (!cancel) {
+      BeginLayoutChange(&child, 1);
+      SetWindowTextA(child, text.c_str());
+      EndLayoutChange();
+    }
   }
   if (State().EditorHwnd == editor) ForgetEditor();
   RemovePropA(editor, EditedHwnd);
   DestroyWindow(editor);
 }
+
+}  // namespace
+
+void EndEdit(BOOL cancel) { CloseEditor(cancel, true); }
+
+void DiscardEdit() { CloseEditor(m_API::HostTrue, false); }
 
 HBRUSH ColorEditor(HDC dc) {
   SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));

@@ -46,4 +46,36 @@ void SetGridSize(const HostObject* object, LONG& size);
 void SetShowGrid(const HostObject* object, BOOL flag);
 void SetSnapToGrid(const HostObject* object, BOOL flag);
 
+// Keyboard layout, off until the host switches it on for a container. Once
+// the user selects a child in it (by a press or by Tab), the container takes
+// the keyboard focus: the arrows move the selection to the next grid line
+// when the container snaps, else by one pixel (Ctrl+arrow: one pixel);
+// Shift+arrows size it by its right or bottom edge; Tab and Shift+Tab select
+// the next and previous child; Enter or F2 opens the editor where editing is
+// allowed, in which Escape closes without applying and Ctrl+Enter applies;
+// Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z redo. Each move or size is raised as
+// a drag of one step (BeginDrag, DragMove or DragResize, StopDrag). Escape
+// cancels a drag in every container, this switch or not.
+void SetKeyboardLayout(HWND window, BOOL flag);
+
+// Undo history. The engine keeps one history of the layout changes it applies: drops,
+// moves and resizes, applied edits. Changes made by the host's own code are
+// not in it, unless the host wraps them in BeginLayoutChange and
+// EndLayoutChange. Entries for windows destroyed since, or whose container
+// was detached, are dropped. Each undo or redo raises Undo or Redo.
+
+// Remembers each window's parent, place, size, z-order and text. Pairs nest;
+// the outermost EndLayoutChange records what changed since as one entry, none
+// when nothing did, and clears what could be redone.
+void BeginLayoutChange(const HWND* windows, int count);
+void EndLayoutChange();
+
+// Each takes back (or puts again) the newest entry; false, with nothing done,
+// when there is none or while a drag runs or an editor is open.
+BOOL Undo();
+BOOL Redo();
+BOOL CanUndo();
+BOOL CanRedo();
+void ClearHistory();
+
 }  // namespace m_Tolvane

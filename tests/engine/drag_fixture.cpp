@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 #include "engine/engine.h"
 #include "engine_probe.h"
@@ -40,6 +41,12 @@ HeardEvent& EventRecorder::Hear(const char* name, HWND container, HWND object) {
   heard.push_back(event);
   return heard.back();
 }
+
+void EventRecorder::DragCancel(HWND hWndContainer, HWND hWndObject) { Hear("DragCancel", hWndContainer, hWndObject); }
+
+void EventRecorder::Undo(HWND hWndContainer, HWND hWndObject) { Hear("Undo", hWndContainer, hWndObject); }
+
+void EventRecorder::Redo(HWND hWndContainer, HWND hWndObject) { Hear("Redo", hWndContainer, hWndObject); }
 
 HeardEvent& EventRecorder::Hear(const char* name, HWND container, HWND object, LONG X, LONG Y,
                                 LONG Width, LONG Height) {
@@ -132,6 +139,13 @@ void MoveBy(LONG dx, LONG dy) { MoveTo(Offset(CursorNow(), dx, dy)); }
 void ReleaseHere() {
   const POINT at = CursorNow();
   testing_support::release(at.x, at.y);
+  Pump();
+}
+
+void PressKey(WORD key, std::initializer_list<WORD> held) {
+  for (const WORD modifier : held) testing_support::key_down(modifier);
+  testing_support::key_press(key);
+  for (auto it = std::rbegin(held); it != std::rend(held); ++it) testing_support::key_up(*it);
   Pump();
 }
 

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -61,6 +62,9 @@ class EventRecorder : public ClsEventsHandler {
                  BOOL& Cancel) override;
   void ObjectDrop(HWND hWndContainerSource, HWND hWndContainer, HWND hWndObject,
                   BOOL& Reject) override;
+  void DragCancel(HWND hWndContainer, HWND hWndObject) override;
+  void Undo(HWND hWndContainer, HWND hWndObject) override;
+  void Redo(HWND hWndContainer, HWND hWndObject) override;
 
  private:
   HeardEvent& Hear(const char* name, HWND container, HWND object);
@@ -94,6 +98,10 @@ POINT Offset(POINT p, LONG dx, LONG dy);
 
 // The left button goes up where the cursor is.
 void ReleaseHere();
+
+// A key pressed and released while the modifiers (VK_SHIFT, VK_CONTROL) are
+// held down, then the messages are pumped.
+void PressKey(WORD key, std::initializer_list<WORD> held = {});
 
 // Two clicks close enough in time and place to make a double-click.
 void DoubleClickAt(POINT screen);

@@ -28,6 +28,8 @@ Control* focused_control(HWND window) {
 
 bool move_focus_on_tab(const MSG& msg) {
   if (msg.message != WM_KEYDOWN || msg.wParam != VK_TAB) return false;
+  // A window that takes Tab itself, as a dialog's keyboard handling allows.
+  if (SendMessageA(msg.hwnd, WM_GETDLGCODE, msg.wParam, reinterpret_cast<LPARAM>(&msg)) & DLGC_WANTTAB) return false;
   Control* current = focused_control(msg.hwnd);
   Object* object = current ? current : bound_object(msg.hwnd);
   // A form with the focus itself hands it to its first (or last) control.

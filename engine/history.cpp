@@ -1,0 +1,160 @@
+#include "engine/history.h"
+
+#include <algorithm>
+
+#include "engine/drag.h"
+#include "engine/drag_end.h"
+#include "engine/editor.h"
+#include "engine/engine.h"
+#include "engine/engine_state.h"
+#include "engine/event_sink.h"
+#include "engine/grab_boxes.h"
+#include "engine/keyboard.h"
+#include "engine/properties.h"
+#include "engine/selection.h"
+#include "winapi/host_bool.h"
+#include "winapi/window_strings.h"
+
+namespace m_Tolvane {
+
+namespace {
+
+bool Mentions(const WindowChange& change, HWND window) {
+  return change.window == window || change.before.parent == window || change.after.parent == window;
+}
+
+// The layouts an undo (or redo) goes from and to.
+struct Direction {
+  WindowLayout WindowChange::*from;
+  WindowLayout WindowChange::*to;
+  void (ClsEvents::*raise)(HWND, HWND);
+};
+constexpr Direction Undoing{&WindowChange::after, &WindowChange::before, &ClsEvents::EventUndo};
+constexpr Direction Redoing{&WindowChange::before, &WindowChange::after, &ClsEvents::EventRedo};
+
+// The window is the one recorded and still where the change left it; the
+// parent it goes back to still exists.
+bool StillApplies(const WindowChange& change, const Direction& direction) {
+  const WindowLayout& from = change.*direction.from;
+  const WindowLayout& to = change.*direction.to;
+  if (!IsWindow(change.window) || m_API::GetWindowClassName(change.window) != change.class_name) return false;
+  const bool child = (GetWindowLongA(change.window, GWL_STYLE) & WS_CHILD) != 0;
+  if ((child ? GetParent(change.window) : nullptr) != from.parent) return false;
+  return !to.parent || IsWindow(to.parent);
+}
+
+// Drops what no longer applies from the top of stack; true when an entry is left.
+bool PruneTop(std::vector<HistoryEntry>& stack, const Direction& direction) {
+  while (!stack.empty()) {
+    HistoryEntry& entry = stack.back();
+    std::erase_if(entry, [&](const WindowChange& change) { return !StillApplies(change, direction); });
+    if (!entry.empty()) return true;
+    stack.pop_back();
+  }
+  return false;
+}
+
+// A drag, a keyboard step or an open editor owns the layout for now.
+bool LayoutBusy() {
+  const HistoryState& history = History();
+  return State().Dragging || Keyboard().Stepping || OpenEditor() || history.open_changes > 0 || history.applying;
+}
+
+
+void Raise(HWND container, HWND child, const Direction& direction) {
+  if (!HasEventSink(container)) return;
+  if (const auto events = GetEventSink(container)) ((*events).*direction.raise)(container, child);
+}
+
+// Each window goes back to its layout; it is selected in the container it
+// ends in, and the container it left lets go of it.
+void Apply(const HistoryEntry& entry, const Direction& direction) {
+  for (auto change = entry.rbegin(); change != entry.rend(); ++change) {
+    const HWND left = (*change.*direction.from).parent;
+    const HWND now = (*change.*direction.to).parent;
+    if (left != now && left && GetPropHandle<HWND>(left, Prop::SelectedHwnd) == change->window) ClearSelection(left);
+    ApplyWindowLayout(change->window, *change.*direction.to);
+    if (now && IsAttachedContainer(now) && IsWindow(change->window)) {
+      SetSelectedHwnd(now, change->window);
+      PlaceGrabBoxes(now, change->window);
+    }
+  }
+  for (const WindowChange& change : entry) {
+    const HWND left = (change.*direction.from).parent;
+    const HWND now = (change.*direction.to).parent;
+    if (now) Raise(now, change.window, direction);
+    if (left && left != now) Raise(left, change.window, direction);
+  }
+}
+
+BOOL Step(std::vector<HistoryEntry>& from, std::vector<HistoryEntry>& to, const Direction& direction) {
+  if (LayoutBusy() || !PruneTop(from, direction)) return m_API::HostFalse;
+  HistoryEntry entry = std::move(from.back());
+  from.pop_back();
+  to.push_back(entry);
+  History().applying = true;
+  Apply(entry, direction);
+  History().applying = false;
+  return m_API::HostTrue;
+}
+
+}  // namespace
+
+HistoryState& History() {
+  static HistoryState history;
+  return history;
+}
+
+void ForgetWindowInHistory(HWND window) {
+  HistoryState& history = History();
+  for (auto* stack : {&history.undo, &history.redo}) {
+    for (HistoryEntry& entry : *stack) {
+      std::erase_if(entry, [&](const WindowChange& change) { return Mentions(change, window); });
+    }
+    std::erase_if(*stack, [](const HistoryEntry& entry) { return entry.empty(); });
+  }
+  std::erase_if(history.open, [&](const WindowChange& change) { return Mentions(change, window); });
+}
+
+void BeginLayoutChange(const HWND* windows, int count) {
+  HistoryState& history = History();
+  ++history.open_changes;
+  for (int i = 0; windows && i < count; ++i) {
+    const HWND window = windows[i];
+    if (!IsWindow(window) || std::ranges::any_of(history.open, [&](const auto& c) { return c.window == window; })) {
+      continue;
+    }
+    history.open.push_back(WindowChange{window, m_API::GetWindowClassName(window), ReadWindowLayout(window), {}});
+  }
+}
+
+void EndLayoutChange() {
+  HistoryState& history = History();
+  if (history.open_changes == 0 || --history.open_changes > 0) return;
+  HistoryEntry entry;
+  for (WindowChange& change : history.open) {
+    if (!IsWindow(change.window)) continue;
+    change.after = ReadWindowLayout(change.window);
+    if (!SameLayout(change.before, change.after)) entry.push_back(std::move(change));
+  }
+  history.open.clear();
+  if (entry.empty()) return;
+  history.undo.push_back(std::move(entry));
+  if (history.undo.size() > HistoryLimit) history.undo.erase(history.undo.begin());
+  history.redo.clear();
+}
+
+BOOL Undo() { return Step(History().undo, History().redo, Undoing); }
+
+BOOL Redo() { return Step(History().redo, History().undo, Redoing); }
+
+BOOL CanUndo() { return m_API::HostBool(!LayoutBusy() && PruneTop(History().undo, Undoing)); }
+
+BOOL CanRedo() { return m_API::HostBool(!LayoutBusy() && PruneTop(History().redo, Redoing)); }
+
+void ClearHistory() {
+  History().undo.clear();
+  History().redo.clear();
+}
+
+}  // namespace m_Tolvane

@@ -1,0 +1,44 @@
+// The undo history of the layout changes the engine applied. Its record lives
+// here, beside EngineState; the host's procedures are in engine.h.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/window_layout.h"
+
+namespace m_Tolvane {
+
+struct WindowChange {
+  HWND window = nullptr;
+  // Compared before anything is applied: a handle that names another window
+  // by now (Win32 reuses them) is never touched.
+  std::string class_name;
+  WindowLayout before, after;
+};
+
+// What one step of the user changed, applied and taken back as one.
+using HistoryEntry = std::vector<WindowChange>;
+
+struct HistoryState {
+  std::vector<HistoryEntry> undo, redo;  // newest last
+  // Windows remembered by BeginLayoutChange until the outermost
+  // EndLayoutChange; nested pairs add to the same entry.
+  int open_changes = 0;
+  std::vector<WindowChange> open;
+  // An undo or redo is putting windows back (and pumping messages meanwhile).
+  bool applying = false;
+};
+
+HistoryState& History();
+
+// The oldest entries go first beyond this many.
+inline constexpr size_t HistoryLimit = 256;
+
+// Drops everything the history holds about a window, or with it as a parent:
+// it is being destroyed or detached.
+void ForgetWindowInHistory(HWND window);
+
+}  // namespace m_Tolvane

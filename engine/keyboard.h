@@ -1,0 +1,54 @@
+// The keyboard: Escape ending a drag in every container, and the keyboard
+// layout of the containers the host switches it on for. Its record lives
+// here, beside EngineState; the host's procedures are in engine.h.
+#pragma once
+
+#include <windows.h>
+
+namespace m_Tolvane {
+
+struct KeyboardState {
+  // Where the keyboard focus was when a drag took it; given back at its end.
+  HWND FocusBeforeDrag = nullptr;
+  // A keyboard move or size is being reported to the host.
+  bool Stepping = false;
+};
+
+KeyboardState& Keyboard();
+
+// On a container: 1 while the keyboard layout is on.
+inline constexpr char KeyboardLayoutProp[] = "KeyboardLayout";
+
+bool HasKeyboardLayout(HWND container);
+
+// A drag takes the keyboard focus for its container, so that Escape reaches
+// it wherever the focus was (Win32 sends keys to the focus, not the capture),
+// and gives it back when it ends, unless the container keeps it for its
+// keyboard layout.
+void TakeFocusForDrag(HWND container);
+void GiveFocusBack();
+
+// A container with the keyboard layout takes the focus once the user
+// selects in it.
+void FocusKeyboardLayout(HWND container);
+
+// Escape during a drag: the tracking rectangle goes, the child keeps its
+// place, size and container, stays selected, and DragCancel is raised.
+void CancelDrag();
+
+// The container's keys: Escape for a drag, the layout keys when it is on.
+void ContainerKeyDown(HWND container, WPARAM key);
+
+// What the container asks a dialog's keyboard handling to leave to it.
+LRESULT ContainerDlgCode(HWND container, const MSG* message, LRESULT previous);
+
+// One keyboard move (mode 0) or size (mode 5 by the right edge, 7 by the
+// bottom edge) of the selected child, reported as a drag of one step.
+// direction is -1 or +1 along the axis of the arrow.
+void KeyboardStep(HWND container, HWND child, LONG mode, bool horizontal, int direction, bool fine);
+
+// An editor opened in a container with the keyboard layout closes on Escape
+// without applying its text and applies it on Ctrl+Enter.
+void WatchEditorKeys(HWND editor);
+
+}  // namespace m_Tolvane

@@ -1,0 +1,113 @@
+#include <algorithm>
+#include <vector>
+
+#include "engine/drag.h"
+#include "engine/engine.h"
+#include "engine/engine_state.h"
+#include "engine/grab_boxes.h"
+#include "engine/keyboard.h"
+#include "engine/properties.h"
+#include "engine/selection.h"
+#include "engine/subclass.h"
+#include "engine/window_layout.h"
+
+namespace m_Tolvane {
+
+namespace {
+
+bool KeyDown(int key) { return GetKeyState(key) < 0; }
+
+// The children the mouse could pick up: subclassed, draggable and shown.
+bool Selectable(HWND child) {
+  return PrevWndProc(child) && GetPropValue(child, Prop::DragEnabled) != 0 && IsWindowVisible(child) &&
+         !IsEngineWindow(child);
+}
+
+HWND SelectedChild(HWND container) {
+  const HWND child = GetPropHandle<HWND>(container, Prop::SelectedHwnd);
+  return child && IsWindow(child) && GetParent(child) == container ? child : nullptr;
+}
+
+// Tab goes down the z-order from the selected child, Shift+Tab up it, each
+// round the end; with none selected, they start at the top or the bottom.
+void SelectNext(HWND container, bool backwards) {
+  std::vector<HWND> children;
+  for (HWND child = GetWindow(container, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (Selectable(child)) children.push_back(child);
+  }
+  if (children.empty()) return;
+  const auto count = static_cast<std::ptrdiff_t>(children.size());
+  const auto at = std::ranges::find(children, SelectedChild(container)) - children.begin();
+  std::ptrdiff_t next = backwards ? count - 1 : 0;
+  if (at < count) next = (at + (backwards ? count - 1 : 1)) % count;
+  SetSelectedHwnd(container, children[static_cast<size_t>(next)]);
+  PlaceGrabBoxes(container, children[static_cast<size_t>(next)]);
+}
+
+void ArrowKey(HWND container, WPARAM key) {
+  const HWND child = SelectedChild(container);
+  if (!child) return;
+  const bool horizontal = key == VK_LEFT || key == VK_RIGHT;
+  const int direction = key == VK_LEFT || key == VK_UP ? -1 : 1;
+  const LONG mode = !KeyDown(VK_SHIFT) ? 0 : horizontal ? 5 : 7;
+  KeyboardStep(container, child, mode, horizontal, direction, KeyDown(VK_CONTROL));
+}
+
+void LayoutKey(HWND container, WPARAM key) {
+  const bool control = KeyDown(VK_CONTROL);
+  switch (key) {
+    case VK_LEFT:
+    case VK_RIGHT:
+    case VK_UP:
+    case VK_DOWN:
+      ArrowKey(container, key);
+      break;
+    case VK_TAB:
+      SelectNext(container, KeyDown(VK_SHIFT));
+      break;
+    case VK_RETURN:
+    case VK_F2:
+      if (const HWND child = SelectedChild(container); child && !control) BeginEdit(container, child);
+      break;
+    case 'Z':
+      if (control && KeyDown(VK_SHIFT)) {
+        Redo();
+      } else if (control) {
+        Undo();
+      }
+      break;
+    case 'Y':
+      if (control) Redo();
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+void SetKeyboardLayout(HWND window, BOOL flag) { SetPropFlag(window, KeyboardLayoutProp, flag); }
+
+void ContainerKeyDown(HWND container, WPARAM key) {
+  if (State().Dragging) {
+    if (key == VK_ESCAPE && container == State().CurContainer) CancelDrag();
+    return;
+  }
+  if (!HasKeyboardLayout(container) || Keyboard().Stepping) return;
+  if (GetPropValue(container, Prop::DragEnabled) == 0) return;
+  LayoutKey(container, key);
+}
+
+LRESULT ContainerDlgCode(HWND container, const MSG* message, LRESULT previous) {
+  constexpr LRESULT every_key = DLGC_WANTARROWS | DLGC_WANTTAB | DLGC_WANTALLKEYS;
+  // A drag keeps the focus, so that Escape can still reach it.
+  if (State().Dragging && container == State().CurContainer) return previous | every_key;
+  if (!HasKeyboardLayout(container)) return previous;
+  // Ctrl+Tab leaves the container to the dialog's own Tab order.
+  if (message && message->message == WM_KEYDOWN && message->wParam == VK_TAB && KeyDown(VK_CONTROL)) {
+    return previous;
+  }
+  return previous | every_key;
+}
+
+}  // namespace m_Tolvane
