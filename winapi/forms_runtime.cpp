@@ -4,6 +4,7 @@
 #include "forms/object.h"
 #include "winapi/handle_value.h"
 #include "winapi/host_bool.h"
+#include "winapi/window_host.h"
 
 namespace m_API {
 
@@ -19,7 +20,10 @@ BOOL IsForm(const HostObject* object) { return HostBool(forms::is_form(object));
 
 BOOL IsPictureBox(const HostObject* object) { return HostBool(forms::is_picture_box(object)); }
 
-HostObject* HostObjectOfWindow(HWND window) { return forms::Object::from_window(window); }
+HostObject* HostObjectOfWindow(HWND window) {
+  if (WindowHost* host = WindowHostOf(window)) return host;
+  return forms::Object::from_window(window);
+}
 
 HINSTANCE AppInstance() { return forms::app_instance(); }
 

@@ -20,7 +20,8 @@ HWND ReadObjectHwnd(const HostObject* object);
 BOOL IsForm(const HostObject* object);
 BOOL IsPictureBox(const HostObject* object);
 
-// The host object a window of the run time belongs to, or nullptr.
+// The host object a window of the run time belongs to, or the one made for a
+// plain window (winapi/window_host.h), or nullptr.
 HostObject* HostObjectOfWindow(HWND window);
 
 HINSTANCE AppInstance();
