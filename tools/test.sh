@@ -30,6 +30,14 @@ echo "== portability: the system built against real Win32"
 run_build portability -DPORTABILITY_CHECK=ON -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release || status=1
 
 passed=0; failed=0
+echo "== package: the Windows build installed and built against by a consumer"
+if cmake -DBUILD_DIR=build/portability -DSOURCE_DIR="$PWD" -DWORK_DIR="$PWD/build/portability/package_check" \
+     -DTOOLCHAIN="$PWD/cmake/mingw-w64.cmake" -P cmake/consumer_check.cmake; then
+  passed=$((passed + 1))
+else
+  failed=$((failed + 1)); status=1
+fi
+
 for log in build/release/ctest.log build/sanitize/ctest.log; do
   line=$(grep -E 'tests passed, [0-9]+ tests failed out of' "$log" || true)
   total=$(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$line")
