@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
 
   Win32HostBootOptions boot{};
   boot.backend = options->headless ? WIN32_HOST_HEADLESS : WIN32_HOST_SDL;
+  boot.scale = options->scale ? options->scale : WIN32_HOST_SCALE_AUTO;
   // Headless, time moves only when the program says: waits are exact and instant.
   boot.virtual_clock = options->headless ? TRUE : FALSE;
   Win32HostBoot(&boot);

@@ -1,6 +1,23 @@
 #include "demo/app/options.h"
 
+#include <charconv>
+
 namespace demo {
+
+namespace {
+
+constexpr int LargestScale = 8;
+
+// "auto" or a whole number from 1 to 8.
+std::optional<int> read_scale(const std::string& text) {
+  if (text == "auto") return 0;
+  int scale = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), scale);
+  if (error != std::errc{} || end != text.data() + text.size() || scale < 1 || scale > LargestScale) return std::nullopt;
+  return scale;
+}
+
+}  // namespace
 
 OptionsResult parse_options(const std::vector<std::string>& arguments) {
   OptionsResult result;
@@ -27,6 +44,14 @@ OptionsResult parse_options(const std::vector<std::string>& arguments) {
       if (!value_for(options.replay)) return result;
     } else if (argument == "--screenshot") {
       if (!value_for(options.screenshot)) return result;
+    } else if (argument == "--scale") {
+      const std::optional<int> scale = i + 1 < arguments.size() ? read_scale(arguments[i + 1]) : std::nullopt;
+      if (!scale) {
+        result.error = "--scale needs a whole number from 1 to 8, or auto";
+        return result;
+      }
+      options.scale = *scale;
+      ++i;
     } else {
       result.error = "unknown option '" + argument + "'";
       return result;
@@ -37,12 +62,14 @@ OptionsResult parse_options(const std::vector<std::string>& arguments) {
 
 std::string usage_text(const std::string& program) {
   return "usage: " + program +
-         " [--headless] [--replay FILE] [--screenshot FILE] [--print-log] [--print-tree]\n"
+         " [--headless] [--replay FILE] [--screenshot FILE] [--print-log] [--print-tree] [--scale N]\n"
          "  --headless         run without a window; the program ends when the replay does\n"
          "  --replay FILE      play the input commands of FILE (one a line)\n"
          "  --screenshot FILE  save the screen as a PNG when the program ends\n"
          "  --print-log        print the event log, newest line first, when the program ends\n"
-         "  --print-tree       print every window (handle, class, text, rectangle, parent) at the end\n";
+         "  --print-tree       print every window (handle, class, text, rectangle, parent) at the end\n"
+         "  --scale N          show each pixel of the screen as N by N pixels of the window (1 to 8, or\n"
+         "                     auto: the largest the desktop holds, which is also the default)\n";
 }
 
 }  // namespace demo

@@ -13,6 +13,7 @@ struct Options {
   std::string screenshot;  // empty: none at the end
   bool print_log = false;
   bool print_tree = false;
+  int scale = 0;  // the window's zoom, 1 to 8; 0: the largest the desktop holds
   bool help = false;
 };
 

@@ -21,6 +21,21 @@ TEST(Options, NothingGivenOpensTheWindow) {
   ASSERT_FALSE(r.error);
   EXPECT_FALSE(r.options.headless);
   EXPECT_TRUE(r.options.replay.empty());
+  EXPECT_EQ(r.options.scale, 0) << "as large as the desktop holds";
+}
+
+TEST(Options, ScaleIsAWholeNumberFrom1To8OrAuto) {
+  const std::pair<const char*, int> good[] = {{"1", 1}, {"2", 2}, {"8", 8}, {"auto", 0}};
+  for (const auto& [text, scale] : good) {
+    OptionsResult r = parse_options({"--scale", text, "--headless"});
+    ASSERT_FALSE(r.error) << text << ": " << *r.error;
+    EXPECT_EQ(r.options.scale, scale) << text;
+    EXPECT_TRUE(r.options.headless) << "the option after it is read too";
+  }
+  for (const char* bad : {"0", "9", "-1", "2.5", "2x", "", "Auto", "99999999999"}) {
+    EXPECT_EQ(parse_options({"--scale", bad}).error, "--scale needs a whole number from 1 to 8, or auto") << bad;
+  }
+  EXPECT_EQ(parse_options({"--scale"}).error, "--scale needs a whole number from 1 to 8, or auto");
 }
 
 TEST(Options, BadCommandLinesSayWhy) {

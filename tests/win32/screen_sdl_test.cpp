@@ -19,6 +19,9 @@
 
 namespace {
 
+// The size of the X server's screen.
+constexpr const char* kDesktop = "800x600x24";
+
 bool executable(const char* path) { return access(path, X_OK) == 0; }
 
 std::string find_program(const char* name) {
@@ -51,7 +54,7 @@ class SdlScreen : public ::testing::Test {
       pid_t pid = fork();
       if (pid == 0) {
         prctl(PR_SET_PDEATHSIG, SIGTERM);  // the server goes with the test, however it ends
-        execl(xvfb.c_str(), "Xvfb", name.c_str(), "-screen", "0", "800x600x24", "-nolisten", "tcp",
+        execl(xvfb.c_str(), "Xvfb", name.c_str(), "-screen", "0", kDesktop, "-nolisten", "tcp",
               static_cast<char*>(nullptr));
         _exit(127);
       }
@@ -75,13 +78,18 @@ class SdlScreen : public ::testing::Test {
     }
     if (!server_) GTEST_SKIP() << "no X server could be started with Xvfb";
     setenv("DISPLAY", display_.c_str(), 1);
-    Win32HostBootOptions options{};
-    options.width = 320;
-    options.height = 240;
+    Win32HostBootOptions options = boot_options();
     options.backend = WIN32_HOST_SDL;
     options.virtual_clock = TRUE;
     Win32HostBoot(&options);
     if (w32::boot_options().backend != WIN32_HOST_SDL) GTEST_SKIP() << "SDL could not open a window on Xvfb";
+  }
+
+  virtual Win32HostBootOptions boot_options() const {
+    Win32HostBootOptions options{};
+    options.width = 320;
+    options.height = 240;
+    return options;
   }
 
   void TearDown() override {
@@ -96,6 +104,18 @@ class SdlScreen : public ::testing::Test {
   bool xdotool(const std::string& args) const {
     std::string command = "DISPLAY=" + display_ + " timeout 10 " + xdotool_ + " " + args + " >/dev/null 2>&1";
     return std::system(command.c_str()) == 0;
+  }
+
+  // What xdotool printed, empty if it failed.
+  std::string xdotool_output(const std::string& args) const {
+    std::string command = "DISPLAY=" + display_ + " timeout 10 " + xdotool_ + " " + args + " 2>/dev/null";
+    std::string output;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+      char buffer[256];
+      while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
+      if (pclose(pipe) != 0) output.clear();
+    }
+    return output;
   }
 
   template <class Done>
@@ -174,5 +194,102 @@ TEST_F(SdlScreen, SavesThePngLikeHeadless) {
   EXPECT_TRUE(Win32HostSaveScreenPng(path.c_str()));
   std::remove(path.c_str());
 }
+
+// The window at a zoom: its size, and clicks on either window pixel of a
+// screen pixel's square (and at the window's edges) land on that pixel.
+struct ScaleCase {
+  int width, height;  // the virtual screen
+  int scale;          // as asked for
+  int shown;          // as shown on the 800x600 desktop
+};
+
+std::ostream& operator<<(std::ostream& out, const ScaleCase& c) {
+  out << c.width << "x" << c.height << " at scale ";
+  return c.scale == WIN32_HOST_SCALE_AUTO ? out << "auto" : out << c.scale;
+}
+
+POINT clicked{-1, -1};
+
+LRESULT CALLBACK record_click(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_LBUTTONDOWN) clicked = POINT{static_cast<SHORT>(LOWORD(lparam)), static_cast<SHORT>(HIWORD(lparam))};
+  return DefWindowProcA(hwnd, message, wparam, lparam);
+}
+
+class SdlScaledScreen : public SdlScreen, public ::testing::WithParamInterface<ScaleCase> {
+ protected:
+  Win32HostBootOptions boot_options() const override {
+    Win32HostBootOptions options{};
+    options.width = GetParam().width;
+    options.height = GetParam().height;
+    options.scale = GetParam().scale;
+    return options;
+  }
+
+  // Clicks at both ends of a few screen pixels' squares, the corners of the
+  // screen included, with the screen shown from window pixel `view` on at
+  // `zoom`; each must reach a window covering the screen at that pixel.
+  void ExpectClicksLand(POINT view, int zoom) {
+    const int width = GetParam().width, height = GetParam().height;
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = record_click;
+    wc.lpszClassName = "SdlClicks";
+    RegisterClassA(&wc);
+    HWND hwnd = CreateWindowExA(0, "SdlClicks", "", WS_POPUP | WS_VISIBLE, 0, 0, width, height, nullptr, nullptr,
+                                nullptr, nullptr);
+    ASSERT_NE(hwnd, nullptr);
+    const POINT pixels[] = {{0, 0}, {1, 2}, {123, 45}, {width - 1, height - 1}};
+    for (const POINT pixel : pixels) {
+      for (const int within : {0, zoom - 1}) {
+        const int x = view.x + pixel.x * zoom + within, y = view.y + pixel.y * zoom + within;
+        clicked = POINT{-1, -1};
+        ASSERT_TRUE(xdotool("search --name Brisquel mousemove --window %1 " + std::to_string(x) + " " +
+                            std::to_string(y) + " click 1"));
+        EXPECT_TRUE(pump_until([&] { return clicked.x == pixel.x && clicked.y == pixel.y; }))
+            << "window pixel (" << x << ", " << y << ") clicked (" << clicked.x << ", " << clicked.y << ")";
+      }
+    }
+    DestroyWindow(hwnd);
+  }
+};
+
+TEST_P(SdlScaledScreen, MapsClicksBackToTheScreenPixelUnderThem) {
+  if (xdotool_.empty()) GTEST_SKIP() << "xdotool is not installed";
+  const ScaleCase c = GetParam();
+  EXPECT_EQ(Win32HostScreenScale(), c.shown);
+  ASSERT_TRUE(pump_until([] { return true; }));
+  const std::string geometry = xdotool_output("search --sync --name Brisquel getwindowgeometry");
+  EXPECT_NE(geometry.find("Geometry: " + std::to_string(c.width * c.shown) + "x" + std::to_string(c.height * c.shown)),
+            std::string::npos)
+      << geometry;
+
+  ExpectClicksLand(POINT{0, 0}, c.shown);
+}
+
+// A window the window manager (here xdotool) makes larger shows the screen
+// centred at the same zoom; one too small for it, at the largest that fits.
+TEST_P(SdlScaledScreen, MapsClicksIntoAResizedWindow) {
+  if (xdotool_.empty()) GTEST_SKIP() << "xdotool is not installed";
+  const ScaleCase c = GetParam();
+  ASSERT_TRUE(pump_until([] { return true; }));
+  const int wider = c.width * c.shown + 31, taller = c.height * c.shown + 21;
+  ASSERT_TRUE(xdotool("search --sync --name Brisquel windowsize --sync %1 " + std::to_string(wider) + " " +
+                      std::to_string(taller)));
+  ASSERT_TRUE(pump_until([] { return true; }));
+  ExpectClicksLand(POINT{15, 10}, c.shown);
+
+  if (c.shown < 2) return;
+  const int smaller = c.width * (c.shown - 1) + 40, lower = c.height * c.shown - 1;
+  ASSERT_TRUE(xdotool("search --sync --name Brisquel windowsize --sync %1 " + std::to_string(smaller) + " " +
+                      std::to_string(lower)));
+  ASSERT_TRUE(pump_until([&] { return Win32HostScreenScale() == c.shown - 1; }));
+  ExpectClicksLand(POINT{20, (lower - c.height * (c.shown - 1)) / 2}, c.shown - 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Zooms, SdlScaledScreen,
+                         ::testing::Values(ScaleCase{320, 240, 2, 2}, ScaleCase{200, 150, 3, 3},
+                                           ScaleCase{320, 240, WIN32_HOST_SCALE_AUTO, 2},
+                                           ScaleCase{250, 150, WIN32_HOST_SCALE_AUTO, 3},
+                                           ScaleCase{640, 480, WIN32_HOST_SCALE_AUTO, 1},
+                                           ScaleCase{320, 240, 0, 1}));
 
 }  // namespace

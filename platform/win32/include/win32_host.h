@@ -8,21 +8,28 @@
 #include "windows.h"
 
 enum Win32HostBackend { WIN32_HOST_HEADLESS = 0, WIN32_HOST_SDL = 1 };
+// The largest integer zoom at which the SDL window fits the desktop.
+enum { WIN32_HOST_SCALE_AUTO = -1 };
 
 typedef struct Win32HostBootOptions {
   int width;    // screen size in pixels; 0 takes the default 1024x768
   int height;
   int backend;  // a Win32HostBackend
-  int scale;    // integer zoom of the SDL window; 0 or 1 shows pixels 1:1
+  int scale;    // integer zoom of the SDL window, 1 to 8 or WIN32_HOST_SCALE_AUTO; 0 shows pixels 1:1
   BOOL virtual_clock;  // time moves only through Win32HostAdvanceClock
 } Win32HostBootOptions;
 
 // Boots the layer with these options. Without a call, the first use of any
 // API boots it headless, 1024x768, real clock, unless the environment variable
 // WIN32_SCREEN says otherwise ("sdl", "headless", "sdl:1280x800", "sdl:1024x768x2"
-// for scale 2). Returns FALSE when already booted; a backend that cannot start
-// falls back to headless with a message on standard error.
+// for scale 2, "sdl:1024x768xauto"). Returns FALSE when already booted; a
+// backend that cannot start falls back to headless with a message on standard
+// error.
 BOOL Win32HostBoot(const Win32HostBootOptions* options);
+// The zoom the window shows the screen at now: each screen pixel is a square
+// of that many window pixels, and the mouse maps back to the pixel under it.
+// 1 headless.
+int Win32HostScreenScale(void);
 // Destroys every window, class, timer, queued message and GDI object and shuts
 // the backend down; the next call boots afresh.
 void Win32HostReset(void);

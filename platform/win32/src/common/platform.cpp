@@ -13,20 +13,21 @@ bool booted = false;
 bool booting = false;
 Win32HostBootOptions options{};
 
-// WIN32_SCREEN: "headless" or "sdl", optionally followed by ":WxH" or ":WxHxSCALE".
+// WIN32_SCREEN: "headless" or "sdl", optionally followed by ":WxH", ":WxHxSCALE" or ":WxHxauto".
 Win32HostBootOptions options_from_environment() {
   Win32HostBootOptions o{};
   const char* text = std::getenv("WIN32_SCREEN");
   if (!text) return o;
   if (std::strncmp(text, "sdl", 3) == 0) o.backend = WIN32_HOST_SDL;
   if (const char* size = std::strchr(text, ':')) {
-    int w = 0, h = 0, s = 0;
+    int w = 0, h = 0, s = 0, end = 0;
     int n = std::sscanf(size + 1, "%dx%dx%d", &w, &h, &s);
     if (n >= 2) {
       o.width = w;
       o.height = h;
     }
     if (n == 3) o.scale = s;
+    if (n == 2 && std::sscanf(size + 1, "%*dx%*dxauto%n", &end) == 0 && end > 0) o.scale = WIN32_HOST_SCALE_AUTO;
   }
   return o;
 }
@@ -37,7 +38,7 @@ bool boot(const Win32HostBootOptions& requested) {
     options.width = 1024;
     options.height = 768;
   }
-  if (options.scale < 1 || options.scale > 8) options.scale = 1;
+  if (options.scale != WIN32_HOST_SCALE_AUTO && (options.scale < 1 || options.scale > 8)) options.scale = 1;
   booting = true;
   clock::use_virtual(options.virtual_clock);
   if (!screen::start(options) && options.backend != WIN32_HOST_HEADLESS) {

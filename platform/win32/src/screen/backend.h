@@ -14,6 +14,8 @@ class Backend {
   // Shows what fb.damage names and clears it; takes in what the person did.
   virtual void pump(Framebuffer& fb) = 0;
   virtual bool quit_requested() const { return false; }
+  // The zoom the screen is shown at.
+  virtual int scale() const { return 1; }
 };
 
 std::unique_ptr<Backend> make_headless_backend();

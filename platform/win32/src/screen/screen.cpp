@@ -76,6 +76,11 @@ void Win32HostPump(void) {
   w32::pumping = false;
 }
 
+int Win32HostScreenScale(void) {
+  w32::ensure_booted();
+  return w32::backend ? w32::backend->scale() : 1;
+}
+
 BOOL Win32HostQuitRequested(void) { return w32::quit_requested ? TRUE : FALSE; }
 
 // Libraries underneath keep a few bytes for the life of the process and never

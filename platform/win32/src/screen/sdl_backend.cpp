@@ -53,6 +53,7 @@ class SdlBackend : public Backend {
       std::fprintf(stderr, "win32: SDL: %s\n", SDL_GetError());
       return false;
     }
+    if (scale_ == WIN32_HOST_SCALE_AUTO) scale_ = desktop_scale();
     window_ = SDL_CreateWindow("Brisquel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_ * scale_,
                                height_ * scale_, 0);
     if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
@@ -63,6 +64,7 @@ class SdlBackend : public Backend {
       return false;
     }
     SDL_StartTextInput();
+    fit_view();
     return true;
   }
 
@@ -76,11 +78,11 @@ class SdlBackend : public Backend {
       SDL_UpdateTexture(texture_, &rect, fb.row(r.top) + r.left, fb.width * 4);
     }
     fb.damage.clear();
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-    SDL_RenderPresent(renderer_);
+    present();
   }
 
   bool quit_requested() const override { return quit_; }
+  int scale() const override { return shown_scale_; }
 
  private:
   void handle(const SDL_Event& e) {
@@ -88,10 +90,8 @@ class SdlBackend : public Backend {
       case SDL_QUIT: quit_ = true; break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) quit_ = true;
-        if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
-          SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-          SDL_RenderPresent(renderer_);
-        }
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) fit_view();
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) present();
         break;
       case SDL_MOUSEMOTION: mouse(e.motion.x, e.motion.y, MOUSEEVENTF_MOVE, 0); break;
       case SDL_MOUSEBUTTONDOWN:
@@ -109,10 +109,42 @@ class SdlBackend : public Backend {
     }
   }
 
+  // The largest zoom at which the window fits the desktop's usable area.
+  int desktop_scale() const {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
+    return std::clamp(std::min(usable.w / width_, usable.h / height_), 1, 8);
+  }
+
+  // Where the screen goes in the window: at the chosen zoom, or the largest
+  // that fits when the window manager made the window smaller, centred.
+  void fit_view() {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    shown_scale_ = std::clamp(std::min(w / width_, h / height_), 1, scale_);
+    view_ = SDL_Rect{(w - width_ * shown_scale_) / 2, (h - height_ * shown_scale_) / 2, width_ * shown_scale_,
+                     height_ * shown_scale_};
+  }
+
+  void present() {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, &view_);
+    SDL_RenderPresent(renderer_);
+  }
+
+  // The screen pixel under a window pixel: each screen pixel is a square of
+  // `scale` window pixels. Points left of or above the view truncate to 0 or
+  // below, which the clamp takes to the first pixel.
+  static int screen_coordinate(int window, int origin, int scale, int size) {
+    return std::clamp((window - origin) / scale, 0, size - 1);
+  }
+
   // Absolute positions are normalised to 0..65535 over the screen, at the
   // centre of the pixel so any rounding of the way back lands on it.
   void mouse(int wx, int wy, DWORD flags, DWORD data) {
-    long long x = std::clamp(wx / scale_, 0, width_ - 1), y = std::clamp(wy / scale_, 0, height_ - 1);
+    long long x = screen_coordinate(wx, view_.x, shown_scale_, width_);
+    long long y = screen_coordinate(wy, view_.y, shown_scale_, height_);
     INPUT in{};
     in.type = INPUT_MOUSE;
     in.mi.dx = static_cast<LONG>((x * 65536 + 32768) / width_);
@@ -177,6 +209,8 @@ class SdlBackend : public Backend {
   }
 
   int width_, height_, scale_;
+  int shown_scale_ = 1;
+  SDL_Rect view_{};
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
