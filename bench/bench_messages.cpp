@@ -1,14 +1,23 @@
-// The window manager's hot paths: sending a message through a subclass
-// chain, hit testing down nested children, and property lookup.
+// The window manager's hot paths, each beside the plain C++ it costs a
+// multiple of: property lookup beside an unordered_map, sending beside an
+// indirect call, the posted-message round trip beside a deque; walking and
+// keeping many windows; hit testing down nested children.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <windows.h>
 
+#include <deque>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "baseline.h"
 #include "win32_host.h"
 
 namespace {
+
+constexpr int kCalls = 1000;
+constexpr const char* kStateProperty = "Bench.State";
 
 WNDPROC base_proc = nullptr;
 
@@ -17,14 +26,18 @@ LRESULT CALLBACK counting_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lp
   return DefWindowProcA(hwnd, message, wparam, lparam);
 }
 
+// A subclass as a control library writes one: its state in a property, the
+// procedure it replaced kept where no other code can overwrite it.
 LRESULT CALLBACK subclass_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-  return CallWindowProcA(base_proc, hwnd, message, wparam, lparam);
+  const auto step = reinterpret_cast<WPARAM>(GetPropA(hwnd, kStateProperty));
+  return CallWindowProcA(base_proc, hwnd, message, wparam + step - 1, lparam);
 }
 
-void boot() {
+// A plain program's clock unless the benchmark needs time to stand still.
+void boot(bool virtual_clock = false) {
   Win32HostReset();
   Win32HostBootOptions options{};
-  options.virtual_clock = TRUE;
+  options.virtual_clock = virtual_clock;
   Win32HostBoot(&options);
   WNDCLASSA wc{};
   wc.lpfnWndProc = counting_proc;
@@ -36,16 +49,157 @@ HWND make(DWORD style, int x, int y, int w, int h, HWND parent) {
   return CreateWindowExA(0, "Bench", "", style | WS_VISIBLE, x, y, w, h, parent, nullptr, nullptr, nullptr);
 }
 
+// The procedure, called where the compiler cannot see which one it is.
+WNDPROC opaque(WNDPROC proc) {
+  benchmark::DoNotOptimize(proc);
+  return proc;
+}
+
+void BM_GetPropA(benchmark::State& state) {
+  boot();
+  HWND w = make(WS_POPUP, 0, 0, 10, 10, nullptr);
+  std::vector<std::string> names;
+  std::unordered_map<std::string, HANDLE> map;
+  for (int i = 0; i < state.range(0); ++i) {
+    names.push_back("Property." + std::to_string(i));
+    SetPropA(w, names.back().c_str(), reinterpret_cast<HANDLE>(static_cast<uintptr_t>(i + 1)));
+    map.emplace(names.back(), reinterpret_cast<HANDLE>(static_cast<uintptr_t>(i + 1)));
+  }
+  size_t i = 0, j = 0;
+  HANDLE h = nullptr;
+  bench::compare(
+      state, kCalls,
+      [&] {
+        h = GetPropA(w, names[i].c_str());
+        benchmark::DoNotOptimize(h);
+        if (++i == names.size()) i = 0;
+      },
+      [&] {
+        h = map.find(names[j])->second;
+        benchmark::DoNotOptimize(h);
+        if (++j == names.size()) j = 0;
+      });
+}
+BENCHMARK(BM_GetPropA)->Arg(4)->Arg(64)->Arg(4096)->UseManualTime();
+
+void BM_SendMessageA(benchmark::State& state) {
+  boot();
+  HWND w = make(WS_POPUP, 0, 0, 100, 100, nullptr);
+  const WNDPROC proc = opaque(counting_proc);
+  WPARAM n = 0;
+  bench::compare(
+      state, kCalls, [&] { n = static_cast<WPARAM>(SendMessageA(w, WM_USER, n, 0)); },
+      [&] { n = static_cast<WPARAM>(proc(w, WM_USER, n, 0)); });
+  benchmark::DoNotOptimize(n);
+}
+BENCHMARK(BM_SendMessageA)->UseManualTime();
+
+// What the subclass does, in plain C++: a call, a lookup, a call.
+std::unordered_map<std::string, HANDLE> baseline_properties;
+WNDPROC baseline_base = nullptr;
+
+LRESULT CALLBACK baseline_subclass(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+  static const std::string name = kStateProperty;
+  const auto step = reinterpret_cast<WPARAM>(baseline_properties.find(name)->second);
+  return baseline_base(hwnd, message, wparam + step - 1, lparam);
+}
+
 void BM_SendMessageThroughSubclass(benchmark::State& state) {
   boot();
   HWND w = make(WS_POPUP, 0, 0, 100, 100, nullptr);
+  for (int i = 0; i < 3; ++i) SetPropA(w, ("Other." + std::to_string(i)).c_str(), w);
+  SetPropA(w, kStateProperty, reinterpret_cast<HANDLE>(1));
   base_proc = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(w, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(subclass_proc)));
+  for (int i = 0; i < 3; ++i) baseline_properties.emplace("Other." + std::to_string(i), w);
+  baseline_properties.emplace(kStateProperty, reinterpret_cast<HANDLE>(1));
+  baseline_base = opaque(counting_proc);
+  const WNDPROC proc = opaque(baseline_subclass);
   WPARAM n = 0;
-  for (auto _ : state) n = static_cast<WPARAM>(SendMessageA(w, WM_USER, n, 0));
+  bench::compare(
+      state, kCalls, [&] { n = static_cast<WPARAM>(SendMessageA(w, WM_USER, n, 0)); },
+      [&] { n = static_cast<WPARAM>(proc(w, WM_USER, n, 0)); });
   benchmark::DoNotOptimize(n);
-  state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_SendMessageThroughSubclass);
+BENCHMARK(BM_SendMessageThroughSubclass)->UseManualTime();
+
+void BM_PostPeekDispatch(benchmark::State& state) {
+  boot();
+  HWND w = make(WS_POPUP, 0, 0, 100, 100, nullptr);
+  MSG msg{};
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+  const WNDPROC proc = opaque(counting_proc);
+  std::deque<MSG> queue;
+  WPARAM n = 0;
+  bench::compare(
+      state, kCalls,
+      [&] {
+        PostMessageA(w, WM_USER, n, 0);
+        if (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) n = static_cast<WPARAM>(DispatchMessageA(&msg));
+      },
+      [&] {
+        queue.push_back(MSG{w, WM_USER, n, 0, 0, {}});
+        msg = queue.front();
+        queue.pop_front();
+        n = static_cast<WPARAM>(proc(msg.hwnd, msg.message, msg.wParam, msg.lParam));
+      });
+  benchmark::DoNotOptimize(n);
+}
+BENCHMARK(BM_PostPeekDispatch)->UseManualTime();
+
+// A form of `count` children in rows, none of them painted yet.
+HWND make_form_of(int count) {
+  HWND form = make(WS_POPUP, 0, 0, 1000, 700, nullptr);
+  for (int i = 0; i < count; ++i) make(WS_CHILD, (i % 100) * 10, (i / 100) % 70 * 10, 12, 12, form);
+  return form;
+}
+
+BOOL CALLBACK count_window(HWND, LPARAM counter) {
+  ++*reinterpret_cast<int*>(counter);
+  return TRUE;
+}
+
+// EnumChildWindows over 10,000 children beside the same over 1,000: ratio
+// (the goal) is the cost per call, 10 would be exactly linear.
+void BM_EnumChildWindows(benchmark::State& state) {
+  boot();
+  HWND large = make_form_of(10000), small = make_form_of(1000);
+  int counted = 0;
+  bench::compare(
+      state, 1, [&] { EnumChildWindows(large, count_window, reinterpret_cast<LPARAM>(&counted)); },
+      [&] { EnumChildWindows(small, count_window, reinterpret_cast<LPARAM>(&counted)); });
+  benchmark::DoNotOptimize(counted);
+}
+BENCHMARK(BM_EnumChildWindows)->UseManualTime();
+
+size_t heap_in_use() {
+  const struct mallinfo2 info = mallinfo2();
+  return info.uordblks + info.hblkhd;
+}
+
+// What a form with `count` child windows costs in this layer per window: each
+// child has a caption and two properties, as the forms run time gives it, and
+// the form has been painted once.
+void BM_MemoryPerChildWindow(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  double bytes = 0;
+  for (auto _ : state) {
+    boot();
+    const size_t before = heap_in_use();
+    HWND form = make(WS_POPUP, 0, 0, 1000, 700, nullptr);
+    for (int i = 0; i < count; ++i) {
+      HWND child = make(WS_CHILD | WS_BORDER, (i % 100) * 10, (i / 100) % 70 * 10, 12, 12, form);
+      SetWindowTextA(child, ("Control" + std::to_string(i)).c_str());
+      SetPropA(child, "Bench.Object", child);
+      SetPropA(child, "Bench.Index", reinterpret_cast<HANDLE>(static_cast<uintptr_t>(i + 1)));
+    }
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+    bytes = static_cast<double>(heap_in_use() - before) / count;
+    DestroyWindow(form);
+  }
+  state.counters["bytes_per_window"] = bytes;
+}
+BENCHMARK(BM_MemoryPerChildWindow)->Arg(10000)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // A form with `depth` levels of nested children, each level with a row of
 // siblings; the point lies in the deepest child.
@@ -67,25 +221,8 @@ void BM_WindowFromPointNested(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowFromPointNested)->Arg(2)->Arg(8)->Arg(32);
 
-void BM_GetPropAmongMany(benchmark::State& state) {
-  boot();
-  HWND w = make(WS_POPUP, 0, 0, 10, 10, nullptr);
-  std::vector<std::string> names;
-  for (int i = 0; i < state.range(0); ++i) names.push_back("Property." + std::to_string(i));
-  for (size_t i = 0; i < names.size(); ++i) SetPropA(w, names[i].c_str(), reinterpret_cast<HANDLE>(i + 1));
-  size_t i = 0;
-  HANDLE h = nullptr;
-  for (auto _ : state) {
-    h = GetPropA(w, names[i].c_str());
-    if (++i == names.size()) i = 0;
-  }
-  benchmark::DoNotOptimize(h);
-  state.SetItemsProcessed(state.iterations());
-}
-BENCHMARK(BM_GetPropAmongMany)->Arg(4)->Arg(64)->Arg(4096);
-
 void BM_ClickThroughTheQueue(benchmark::State& state) {
-  boot();
+  boot(true);
   HWND form = make(WS_POPUP, 0, 0, 400, 400, nullptr);
   make(WS_CHILD, 10, 10, 200, 200, form);
   INPUT in[2]{};

@@ -1,6 +1,9 @@
 // Classes, windows, their creation and destruction sequences, window data,
 // properties and stale handles.
+#include <cctype>
 #include <cstring>
+#include <map>
+#include <string>
 
 #include "user_fixture.h"
 
@@ -170,6 +173,73 @@ TEST_F(WindowTest, PropertiesAreCaseInsensitiveAndGoWithTheWindow) {
   EXPECT_EQ(Win32HostCount(WIN32_COUNT_PROPERTIES), before);
   EXPECT_EQ(GetPropA(w, "Engine.State"), nullptr);
   EXPECT_FALSE(SetPropA(w, "Engine.State", a));
+}
+
+// Names of every length around a word of eight, differing only in case
+// anywhere; bytes above 127 keep their case.
+TEST_F(WindowTest, PropertyNamesMatchWithoutCaseAtEveryLength) {
+  HWND w = top(0, 0, 10, 10);
+  const std::string base = "aBcDeFgHiJkLmNoPqRsTuVwXyZ.0123456789";
+  for (size_t length = 1; length <= base.size(); ++length) {
+    std::string name = base.substr(0, length), upper = name, lower = name;
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    HANDLE data = reinterpret_cast<HANDLE>(length);
+    ASSERT_TRUE(SetPropA(w, name.c_str(), data));
+    EXPECT_EQ(GetPropA(w, upper.c_str()), data) << upper;
+    EXPECT_EQ(GetPropA(w, lower.c_str()), data) << lower;
+    EXPECT_EQ(GetPropA(w, (name + "~").c_str()), nullptr) << name;
+  }
+  EXPECT_TRUE(SetPropA(w, "caf\xC9", reinterpret_cast<HANDLE>(1)));
+  EXPECT_EQ(GetPropA(w, "CAF\xC9"), reinterpret_cast<HANDLE>(1));
+  EXPECT_EQ(GetPropA(w, "caf\xE9"), nullptr);
+}
+
+// One buffer that names different properties over time finds each of them.
+TEST_F(WindowTest, AReusedNameBufferFindsWhatItNamesNow) {
+  HWND w = top(0, 0, 10, 10);
+  char name[32] = "Alpha";
+  SetPropA(w, name, reinterpret_cast<HANDLE>(1));
+  SetPropA(w, "Beta", reinterpret_cast<HANDLE>(2));
+  EXPECT_EQ(GetPropA(w, name), reinterpret_cast<HANDLE>(1));
+  std::strcpy(name, "Beta");
+  EXPECT_EQ(GetPropA(w, name), reinterpret_cast<HANDLE>(2));
+  std::strcpy(name, "Alph");
+  EXPECT_EQ(GetPropA(w, name), nullptr);
+  std::strcpy(name, "ALPHA");
+  EXPECT_EQ(RemovePropA(w, name), reinterpret_cast<HANDLE>(1));
+  EXPECT_EQ(GetPropA(w, "alpha"), nullptr);
+}
+
+// Hundreds of properties on one window, added and removed in a scattered
+// order, each found exactly as a plain map of them says. Another window uses
+// the names in between first, so that this window's names are far apart in
+// the atom table.
+TEST_F(WindowTest, ManyPropertiesAddedAndRemovedStayFindable) {
+  HWND other = top(0, 0, 10, 10), w = top(0, 0, 10, 10);
+  auto name_of = [](int i) { return "Prop" + std::to_string(i * 16); };
+  for (int i = 0; i < 400 * 16; ++i) SetPropA(other, ("Prop" + std::to_string(i)).c_str(), other);
+  const int before = Win32HostCount(WIN32_COUNT_PROPERTIES);
+  std::map<std::string, HANDLE> model;
+  for (int round = 0; round < 3; ++round) {
+    for (int i = 0; i < 400; ++i) {
+      const int k = (i * 37 + round * 11) % 400;
+      const std::string name = name_of(k);
+      if ((k + round) % 3 == 0) {
+        EXPECT_EQ(RemovePropA(w, name.c_str()), model.count(name) ? model[name] : nullptr) << name;
+        model.erase(name);
+      } else {
+        HANDLE data = reinterpret_cast<HANDLE>(static_cast<uintptr_t>(k * 10 + round + 1));
+        EXPECT_TRUE(SetPropA(w, name.c_str(), data));
+        model[name] = data;
+      }
+    }
+    for (int k = 0; k < 400; ++k) {
+      const std::string name = name_of(k);
+      EXPECT_EQ(GetPropA(w, name.c_str()), model.count(name) ? model[name] : nullptr) << name;
+    }
+    EXPECT_EQ(Win32HostCount(WIN32_COUNT_PROPERTIES), before + static_cast<int>(model.size()));
+  }
 }
 
 TEST_F(WindowTest, StaleAndBogusHandlesFailQuietly) {

@@ -1,6 +1,6 @@
 #include "common/clock.h"
 
-#include <chrono>
+#include <time.h>
 
 namespace w32::clock {
 namespace {
@@ -8,11 +8,19 @@ namespace {
 bool virtual_on = false;
 uint32_t virtual_now = 0;
 
+// The monotonic clock as the kernel last ticked it: a few milliseconds coarse,
+// finer than the tick count Win32 reports, and cheap enough to stamp every
+// posted message, where the precise clock costs more than the post itself.
+uint64_t coarse_ms() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC_COARSE, &t);
+  return static_cast<uint64_t>(t.tv_sec) * 1000u + static_cast<uint64_t>(t.tv_nsec) / 1000000u;
+}
+
 uint32_t real_now() {
-  using namespace std::chrono;
-  static const auto start = steady_clock::now();
+  static const uint64_t start = coarse_ms();
   // Start well above zero so that "time since" arithmetic never needs a sign.
-  return 100000u + static_cast<uint32_t>(duration_cast<milliseconds>(steady_clock::now() - start).count());
+  return 100000u + static_cast<uint32_t>(coarse_ms() - start);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <vector>
 
@@ -14,15 +13,15 @@ template <class T>
 class HandleTable {
  public:
   // tag: 1 to 127, kept in bits 24..30 so values of different tables never meet
-  // and every value is positive as a signed 32-bit number.
-  explicit HandleTable(uint32_t tag) : tag_(tag << 24) {}
+  // and every value is positive as a signed 32-bit number. Constant, so that a
+  // table may live in a global that is ready before any code runs.
+  explicit constexpr HandleTable(uint32_t tag) : tag_(tag << 24) {}
 
   uint32_t add(std::unique_ptr<T> object) {
     uint32_t index;
-    if (free_.size() > kReuseDelay || slots_.size() >= kMaxSlots) {
-      if (free_.empty()) return 0;
-      index = free_.front();
-      free_.pop_front();
+    if (free_count() > kReuseDelay || slots_.size() >= kMaxSlots) {
+      if (!free_count()) return 0;
+      index = take_oldest_free();
     } else {
       index = static_cast<uint32_t>(slots_.size());
       slots_.push_back({});
@@ -58,6 +57,7 @@ class HandleTable {
   void clear() {
     slots_.clear();
     free_.clear();
+    free_head_ = 0;
     live_ = 0;
   }
 
@@ -69,6 +69,17 @@ class HandleTable {
     uint32_t generation = 0;
     std::unique_ptr<T> object;
   };
+
+  // Freed slots wait in free_ from free_head_ on, the longest freed first.
+  size_t free_count() const { return free_.size() - free_head_; }
+  uint32_t take_oldest_free() {
+    const uint32_t index = free_[free_head_++];
+    if (free_head_ * 2 > free_.size()) {
+      free_.erase(free_.begin(), free_.begin() + static_cast<std::ptrdiff_t>(free_head_));
+      free_head_ = 0;
+    }
+    return index;
+  }
 
   uint32_t value_of(uint32_t index, uint32_t generation) const {
     return tag_ | (generation << 16) | (index + 1);
@@ -86,7 +97,8 @@ class HandleTable {
 
   uint32_t tag_;
   std::vector<Slot> slots_;
-  std::deque<uint32_t> free_;
+  std::vector<uint32_t> free_;
+  size_t free_head_ = 0;
   size_t live_ = 0;
 };
 

@@ -10,7 +10,6 @@ namespace w32 {
 namespace {
 
 bool booted = false;
-bool booting = false;
 Win32HostBootOptions options{};
 
 // WIN32_SCREEN: "headless" or "sdl", optionally followed by ":WxH", ":WxHxSCALE" or ":WxHxauto".
@@ -39,7 +38,7 @@ bool boot(const Win32HostBootOptions& requested) {
     options.height = 768;
   }
   if (options.scale != WIN32_HOST_SCALE_AUTO && (options.scale < 1 || options.scale > 8)) options.scale = 1;
-  booting = true;
+  boot_begun = true;
   clock::use_virtual(options.virtual_clock);
   if (!screen::start(options) && options.backend != WIN32_HOST_HEADLESS) {
     std::fprintf(stderr, "win32: the screen backend could not start; running headless\n");
@@ -48,16 +47,15 @@ bool boot(const Win32HostBootOptions& requested) {
   }
   gdi::start();
   user::start();
-  booting = false;
   booted = true;
   return true;
 }
 
 }  // namespace
 
-void ensure_booted() {
-  if (!booted && !booting) boot(options_from_environment());
-}
+bool boot_begun = false;
+
+void boot_from_environment() { boot(options_from_environment()); }
 
 bool is_booted() { return booted; }
 const Win32HostBootOptions& boot_options() { return options; }
@@ -77,6 +75,7 @@ void Win32HostReset(void) {
   w32::screen::stop();
   w32::clock::use_virtual(false);
   w32::booted = false;
+  w32::boot_begun = false;
 }
 
 void Win32HostAdvanceClock(DWORD milliseconds) {

@@ -6,7 +6,14 @@
 
 namespace w32 {
 
-void ensure_booted();
+// Booted, or booting right now.
+extern bool boot_begun;
+void boot_from_environment();
+
+// Inline, so that the check costs the hot paths no more than one load.
+inline void ensure_booted() {
+  if (!boot_begun) boot_from_environment();
+}
 bool is_booted();
 const Win32HostBootOptions& boot_options();
 

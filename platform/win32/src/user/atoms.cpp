@@ -1,35 +1,100 @@
 #include "user/atoms.h"
 
-#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace w32::atoms {
 namespace {
 
-char fold(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+constexpr uint64_t kOnes = 0x0101010101010101ull;
 
-// Names hash and compare without case, and are looked up without a copy.
-struct FoldedHash {
-  using is_transparent = void;
-  size_t operator()(std::string_view s) const {
-    size_t h = 14695981039346656037ull;
-    for (char c : s) h = (h ^ static_cast<unsigned char>(fold(c))) * 1099511628211ull;
-    return h;
-  }
-};
-struct FoldedEqual {
-  using is_transparent = void;
-  bool operator()(std::string_view a, std::string_view b) const {
-    auto same = [](char x, char y) { return fold(x) == fold(y); };
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), same);
-  }
+// Eight characters at once with A-Z turned into a-z and every other byte kept.
+uint64_t folded(uint64_t word) {
+  const uint64_t low = word & (0x7F * kOnes);
+  const uint64_t from_a = low + (0x80 - 'A') * kOnes;     // top bit: low >= 'A'
+  const uint64_t past_z = low + (0x80 - 'Z' - 1) * kOnes; // top bit: low > 'Z'
+  const uint64_t upper = from_a & ~past_z & ~word & (0x80 * kOnes);
+  return word | (upper >> 2);
+}
+
+template <class T>
+uint64_t load(const char* at) {
+  T value;
+  std::memcpy(&value, at, sizeof value);
+  return value;
+}
+
+// Eight characters of name from at, padded with zeros past its end. The last
+// few are read in loads that overlap, never past the name.
+inline uint64_t word_at(std::string_view name, size_t at) {
+  const char* text = name.data();
+  const size_t size = name.size(), left = size - at;
+  if (left >= 8) return load<uint64_t>(text + at);
+  if (size >= 8) return load<uint64_t>(text + size - 8) >> (64 - 8 * left);
+  if (size >= 4) return load<uint32_t>(text) | load<uint32_t>(text + size - 4) << (8 * (size - 4));
+  return load<uint8_t>(text) | load<uint8_t>(text + size / 2) << (8 * (size / 2)) |
+         load<uint8_t>(text + size - 1) << (8 * (size - 1));
+}
+
+uint32_t folded_hash(std::string_view name) {
+  uint64_t h = name.size();
+  for (size_t at = 0; at < name.size(); at += 8) h = (h ^ folded(word_at(name, at))) * 0x9E3779B97F4A7C15ull;
+  h = (h ^ (h >> 29)) * 0xBF58476D1CE4E5B9ull;
+  return static_cast<uint32_t>(h ^ (h >> 32));
+}
+
+bool same_folded(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t at = 0; at < a.size(); at += 8)
+    if (folded(word_at(a, at)) != folded(word_at(b, at))) return false;
+  return true;
+}
+
+struct Slot {
+  uint32_t hash = 0;
+  ATOM atom = 0;  // 0: free
 };
 
-std::unordered_map<std::string, ATOM, FoldedHash, FoldedEqual> by_name;
 std::vector<std::string> names;  // index atom - kFirstStringAtom
+std::vector<Slot> slots;         // open addressing by folded hash, a power of two long, at most half full
+
+size_t slot_of(std::string_view name, uint32_t hash) {
+  const size_t mask = slots.size() - 1;
+  size_t i = hash & mask;
+  for (; slots[i].atom; i = (i + 1) & mask)
+    if (slots[i].hash == hash && same_folded(names[slots[i].atom - kFirstStringAtom], name)) break;
+  return i;
+}
+
+void grow() {
+  std::vector<Slot> old(slots.empty() ? 64 : slots.size() * 2);
+  old.swap(slots);
+  const size_t mask = slots.size() - 1;
+  for (const Slot& slot : old) {
+    if (!slot.atom) continue;
+    size_t i = slot.hash & mask;
+    while (slots[i].atom) i = (i + 1) & mask;
+    slots[i] = slot;
+  }
+}
+
+// The atoms of names looked up lately, by where the name was: a program
+// passes the same literal again and again, and comparing it with the spelling
+// seen there before costs less than hashing it. A miss costs one compare.
+struct Recent {
+  const char* where = nullptr;
+  std::string spelling;
+  ATOM atom = 0;
+};
+constexpr int kRecentBits = 8;
+std::vector<Recent> recent(size_t{1} << kRecentBits);
+
+Recent& recent_slot(LPCSTR name) {
+  return recent[(reinterpret_cast<uintptr_t>(name) * 0x9E3779B97F4A7C15ull) >> (64 - kRecentBits)];
+}
 
 // MAKEINTATOM values: small integers stand for themselves; values from
 // kFirstStringAtom up must name an atom already in the table.
@@ -44,19 +109,38 @@ ATOM integer_atom(LPCSTR name) {
 ATOM add(LPCSTR name) {
   if (IS_INTRESOURCE(name)) return integer_atom(name);
   if (!*name) return 0;
-  auto found = by_name.find(std::string_view(name));
-  if (found != by_name.end()) return found->second;
+  if (ATOM atom = find(name)) return atom;
   if (names.size() >= 0x10000u - kFirstStringAtom) return 0;
+  if ((names.size() + 1) * 2 > slots.size()) grow();
+  const std::string_view text(name);
+  const uint32_t hash = folded_hash(text);
   ATOM atom = static_cast<ATOM>(kFirstStringAtom + names.size());
-  names.emplace_back(name);
-  by_name.emplace(name, atom);
+  names.emplace_back(text);
+  slots[slot_of(text, hash)] = Slot{hash, atom};
   return atom;
 }
 
+namespace {
+
+[[gnu::noinline]] ATOM find_and_remember(LPCSTR name, Recent& seen) {
+  if (slots.empty()) return 0;
+  const std::string_view text(name);
+  const ATOM atom = slots[slot_of(text, folded_hash(text))].atom;
+  if (atom) {
+    seen.where = name;
+    seen.spelling.assign(text);
+    seen.atom = atom;
+  }
+  return atom;
+}
+
+}  // namespace
+
 ATOM find(LPCSTR name) {
   if (IS_INTRESOURCE(name)) return integer_atom(name);
-  auto found = by_name.find(std::string_view(name));
-  return found == by_name.end() ? 0 : found->second;
+  Recent& seen = recent_slot(name);
+  if (seen.where == name && std::strcmp(seen.spelling.c_str(), name) == 0) return seen.atom;
+  return find_and_remember(name, seen);
 }
 
 const char* name_of(ATOM atom) {
@@ -65,8 +149,9 @@ const char* name_of(ATOM atom) {
 }
 
 void clear() {
-  by_name.clear();
   names.clear();
+  slots.clear();
+  for (Recent& seen : recent) seen = Recent{};
 }
 
 }  // namespace w32::atoms

@@ -33,7 +33,7 @@ BOOL WINAPI SetPropA(HWND hwnd, LPCSTR name, HANDLE data) {
     set_last_error(ERROR_INVALID_PARAMETER);
     return FALSE;
   }
-  if (w->props.insert_or_assign(atom, data).second) ++props::live;
+  if (w->props.set(atom, data)) ++props::live;
   return TRUE;
 }
 
@@ -41,18 +41,16 @@ HANDLE WINAPI GetPropA(HWND hwnd, LPCSTR name) {
   Window* w = window_from_handle(hwnd);
   ATOM atom = w && name ? atoms::find(name) : 0;
   if (!atom) return nullptr;
-  auto found = w->props.find(atom);
-  return found == w->props.end() ? nullptr : found->second;
+  HANDLE* found = w->props.find(atom);
+  return found ? *found : nullptr;
 }
 
 HANDLE WINAPI RemovePropA(HWND hwnd, LPCSTR name) {
   Window* w = window_from_handle(hwnd);
   ATOM atom = w && name ? atoms::find(name) : 0;
   if (!atom) return nullptr;
-  auto found = w->props.find(atom);
-  if (found == w->props.end()) return nullptr;
-  HANDLE data = found->second;
-  w->props.erase(found);
+  HANDLE data = nullptr;
+  if (!w->props.remove(atom, &data)) return nullptr;
   --props::live;
   return data;
 }

@@ -33,10 +33,15 @@ bool passes(const MSG& m, HWND filter, UINT first, UINT last) {
 
 bool take_posted(MSG* msg, HWND filter, UINT first, UINT last, bool remove) {
   auto& posted = q().posted;
-  auto found = std::find_if(posted.begin(), posted.end(), [&](const MSG& m) { return passes(m, filter, first, last); });
+  const bool unfiltered = !filter && !first && !last;
+  auto found = unfiltered ? posted.begin() : std::find_if(posted.begin(), posted.end(), [&](const MSG& m) {
+    return passes(m, filter, first, last);
+  });
   if (found == posted.end()) return false;
   *msg = *found;
-  if (remove) posted.erase(found);
+  if (!remove) return true;
+  if (found == posted.begin()) posted.pop_front();
+  else posted.erase(found);
   return true;
 }
 

@@ -1,34 +1,31 @@
 #include "user/send.h"
 
-#include "user/window_table.h"
-
-namespace w32 {
-
-LRESULT send(Window* window, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (!window || window->destroyed || !window->proc || is_root(*window)) return 0;
-  Pin pin(window);
-  return window->proc(window->handle, message, wparam, lparam);
-}
-
-}  // namespace w32
+#include <vector>
 
 using namespace w32;
 
+namespace {
+
+// Out of the way of the direct send, which is the hot path.
+[[gnu::noinline]] LRESULT broadcast(UINT message, WPARAM wparam, LPARAM lparam) {
+  std::vector<Pin> tops;
+  for (Window* top : desktop_window()->children) tops.emplace_back(top);
+  for (const Pin& top : tops)
+    if (top.alive()) send(top.get(), message, wparam, lparam);
+  return TRUE;
+}
+
+}  // namespace
+
 LRESULT WINAPI SendMessageA(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (hwnd == HWND_BROADCAST) {
-    std::vector<Pin> tops;
-    for (Window* top : desktop_window()->children) tops.emplace_back(top);
-    for (const Pin& top : tops)
-      if (top.alive()) send(top.get(), message, wparam, lparam);
-    return TRUE;
-  }
+  if (hwnd == HWND_BROADCAST) return broadcast(message, wparam, lparam);
   return send(window_from_handle(hwnd), message, wparam, lparam);
 }
 
+// Nothing here holds the window, so nothing needs pinning: the procedure
+// finds it by handle, and whoever sent the message pinned it already.
 LRESULT WINAPI CallWindowProcA(WNDPROC proc, HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (!proc) return 0;
-  Pin pin(window_from_handle(hwnd));
-  return proc(hwnd, message, wparam, lparam);
+  return proc ? proc(hwnd, message, wparam, lparam) : 0;
 }
 
 BOOL WINAPI InSendMessage(void) { return FALSE; }

@@ -2,11 +2,16 @@
 #pragma once
 
 #include "user/window.h"
+#include "user/window_table.h"
 
 namespace w32 {
 
 // Calls the window's procedure, keeping the window's memory while it runs; 0
 // for a null or destroyed window.
-LRESULT send(Window* window, UINT message, WPARAM wparam = 0, LPARAM lparam = 0);
+inline LRESULT send(Window* window, UINT message, WPARAM wparam = 0, LPARAM lparam = 0) {
+  if (!window || window->destroyed || !window->proc || is_root(*window)) return 0;
+  Pin pin(window);
+  return window->proc(window->handle, message, wparam, lparam);
+}
 
 }  // namespace w32

@@ -5,10 +5,11 @@
 
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
+#include "common/handle_table.h"
 #include "user/paint_state.h"
+#include "user/property_table.h"
 #include "windows.h"
 
 namespace w32 {
@@ -41,7 +42,7 @@ struct Window {
   HINSTANCE instance = nullptr;
   std::string text;
   std::vector<BYTE> extra;                   // cbWndExtra bytes
-  std::unordered_map<ATOM, HANDLE> props;    // SetPropA, keyed by atom
+  PropertyTable props;                       // SetPropA
 
   // Child windows have `parent`; top-level windows have none and are the
   // children of desktop_window() (message-only windows have the message root
@@ -54,6 +55,7 @@ struct Window {
   RECT client{};  // client rectangle, in the same coordinates as rect
   RECT restore_rect{};  // rect before the window was minimised or maximised
 
+  bool root = false;        // the desktop or the message root
   bool size_unsent = false; // a top-level window hears WM_SIZE and WM_MOVE first when shown
   bool destroy_started = false;  // DestroyWindow is telling others before WM_DESTROY
   bool destroying = false;  // WM_DESTROY has been sent
@@ -62,8 +64,26 @@ struct Window {
   PaintState paint;
 };
 
+// The live windows by handle; empty until the layer has booted.
+extern HandleTable<Window> live_windows;
+// window_from_handle when the handle names no live window: the layer boots
+// first, as on every entry point, and looks again.
+Window* window_from_handle_after_boot(HWND hwnd);
+
 // The live window a handle names, or nullptr for 0, stale and invalid handles.
-Window* window_from_handle(HWND hwnd);
+// Inline, because every message and property call starts here.
+struct LastLookup {
+  HWND handle = nullptr;
+  Window* window = nullptr;
+};
+extern LastLookup last_lookup;
+inline Window* window_from_handle(HWND hwnd) {
+  if (hwnd && hwnd == last_lookup.handle) return last_lookup.window;
+  Window* window = live_windows.get(handle_value(hwnd));
+  if (!window) return window_from_handle_after_boot(hwnd);
+  last_lookup = {hwnd, window};
+  return window;
+}
 
 // The root of the tree: its rect and client are the screen, its children the
 // top-level windows in z-order.

@@ -10,10 +10,7 @@
 namespace w32 {
 namespace {
 
-constexpr uint32_t kWindowTag = 1;
-
 struct Table {
-  HandleTable<Window> live{kWindowTag};
   // Destroyed windows still pinned by a call on the stack.
   std::unordered_map<Window*, std::unique_ptr<Window>> retired;
   Window* desktop = nullptr;
@@ -27,9 +24,13 @@ Table& table() {
 
 }  // namespace
 
+constexpr uint32_t kWindowTag = 1;
+constinit HandleTable<Window> live_windows{kWindowTag};
+constinit LastLookup last_lookup;
+
 Window* adopt_window(std::unique_ptr<Window> window) {
   Window* raw = window.get();
-  uint32_t value = table().live.add(std::move(window));
+  uint32_t value = live_windows.add(std::move(window));
   if (!value) return nullptr;
   raw->handle = to_handle<HWND>(value);
   return raw;
@@ -37,22 +38,23 @@ Window* adopt_window(std::unique_ptr<Window> window) {
 
 void retire_window(Window& window) {
   window.destroyed = true;
-  std::unique_ptr<Window> owned = table().live.remove(handle_value(window.handle));
+  last_lookup = {};
+  std::unique_ptr<Window> owned = live_windows.remove(handle_value(window.handle));
   if (window.pins > 0 && owned) table().retired.emplace(&window, std::move(owned));
 }
 
 int live_window_count() {
-  int n = static_cast<int>(table().live.size());
+  int n = static_cast<int>(live_windows.size());
   return table().desktop ? n - 1 : n;
 }
 
 void for_each_window(void (*f)(Window&, void*), void* context) {
-  table().live.for_each([&](Window& w) { f(w, context); });
+  live_windows.for_each([&](Window& w) { f(w, context); });
 }
 
-Window* window_from_handle(HWND hwnd) {
+Window* window_from_handle_after_boot(HWND hwnd) {
   ensure_booted();
-  return table().live.get(handle_value(hwnd));
+  return live_windows.get(handle_value(hwnd));
 }
 
 Window* window_or_error(HWND hwnd) {
@@ -70,18 +72,10 @@ Window* message_root() { return table().message_root.get(); }
 
 Window* container_of(const Window& window) { return window.parent ? window.parent : table().desktop; }
 
-bool is_root(const Window& window) { return &window == table().desktop || &window == table().message_root.get(); }
 
 bool is_top_level(const Window& window) { return !is_root(window) && (!window.parent || is_root(*window.parent)); }
 
-Pin::Pin(Window* window) : window_(window) {
-  if (window_) ++window_->pins;
-}
-
-Pin::~Pin() {
-  if (!window_) return;
-  if (--window_->pins == 0 && window_->destroyed) table().retired.erase(window_);
-}
+void release_retired(Window& window) { table().retired.erase(&window); }
 
 namespace {
 
@@ -121,14 +115,17 @@ void start_window_table() {
   desktop->rect = {0, 0, screen.width, screen.height};
   desktop->client = desktop->rect;
   desktop->text = "";
+  desktop->root = true;
   t.desktop = adopt_window(std::move(desktop));
   t.message_root = std::make_unique<Window>();
   t.message_root->style = WS_POPUP;
+  t.message_root->root = true;
 }
 
 void reset_window_table() {
   Table& t = table();
-  t.live.clear();
+  live_windows.clear();
+  last_lookup = {};
   t.retired.clear();
   t.desktop = nullptr;
   t.message_root.reset();

@@ -26,12 +26,19 @@ Window* message_root();
 Window* container_of(const Window& window);
 // Top-level: no parent but the desktop or the message root.
 bool is_top_level(const Window& window);
-bool is_root(const Window& window);
+inline bool is_root(const Window& window) { return window.root; }
+
+// Frees a destroyed window once the last pin has gone.
+void release_retired(Window& window);
 
 class Pin {
  public:
-  explicit Pin(Window* window);
-  ~Pin();
+  explicit Pin(Window* window) : window_(window) {
+    if (window_) ++window_->pins;
+  }
+  ~Pin() {
+    if (window_ && --window_->pins == 0 && window_->destroyed) release_retired(*window_);
+  }
   Pin(const Pin&) = delete;
   Pin& operator=(const Pin&) = delete;
   Pin(Pin&& other) noexcept : window_(other.window_) { other.window_ = nullptr; }
