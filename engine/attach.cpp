@@ -14,6 +14,7 @@
 #include "engine/properties.h"
 #include "engine/subclass.h"
 #include "engine/window_procs.h"
+#include "winapi/func_ptr.h"
 #include "winapi/m_api.h"
 
 namespace m_Tolvane {
@@ -24,6 +25,36 @@ enum EnumMode : LPARAM { SubclassDraggable = 1, SubclassNotDraggable = 2, Restor
 
 void SetOptionalFlag(HWND h, const char* name, std::optional<BOOL> flag) {
   if (flag) SetPropFlag(h, name, *flag);
+}
+
+// An attached container inside the one being walked owns itself and every
+// window below it; the outer container's walks leave them alone.
+bool BelongsToInnerContainer(HWND window, HWND container) {
+  for (HWND w = window; w && w != container; w = GetParent(w)) {
+    if (ListHasContainer(w)) return true;
+  }
+  return false;
+}
+
+struct ChildWalk {
+  HWND container;
+  EnumMode mode;
+};
+
+BOOL CALLBACK EnumOwnChildProc(HWND window, LPARAM walk) {
+  const auto& [container, mode] = *reinterpret_cast<const ChildWalk*>(walk);
+  if (BelongsToInnerContainer(window, container)) return m_API::HostTrue;
+  return EnumChildProc(window, mode);
+}
+
+void EnumOwnChildWindows(HWND container, EnumMode mode) {
+  ChildWalk walk{container, mode};
+  EnumChildWindows(container, EnumOwnChildProc, reinterpret_cast<LPARAM>(&walk));
+}
+
+// A window that an outer container subclassed as its child.
+bool SubclassedAsChild(HWND window) {
+  return PrevWndProc(window) && GetWindowLongPtrA(window, GWLP_WNDPROC) == m_API::FuncPtrToLong(ChildWndProc);
 }
 
 // The handle of the first entry of ContainerList, nullopt when it is empty.
@@ -45,6 +76,8 @@ BOOL AttachContainer(HostObject* Container, BOOL EnableChildren, std::optional<B
   const HWND h = GetObjectHwnd(Container);
   if (!h) return m_API::HostFalse;
   if (!m_API::IsForm(Container) && !m_API::IsPictureBox(Container)) return m_API::HostFalse;
+  // A child of an attached container becomes a container of its own.
+  if (SubclassedAsChild(h)) RestoreWndProc(h);
   if (PrevWndProc(h)) return m_API::HostFalse;
 
   Subclass(h, ContainerWndProc);
@@ -56,7 +89,7 @@ BOOL AttachContainer(HostObject* Container, BOOL EnableChildren, std::optional<B
   SetDragEnabled(h, m_API::HostTrue);
   RegisterGrabBoxClass();
   CreateGrabBoxes(h);
-  if (EnableChildren) EnumChildWindows(h, EnumChildProc, SubclassDraggable);
+  if (EnableChildren) EnumOwnChildWindows(h, SubclassDraggable);
   return m_API::HostTrue;
 }
 
@@ -115,7 +148,7 @@ std::optional<BOOL> SubclassChild(HWND window, BOOL flag) {
 
 BOOL UnsubclassChild(HWND window) { return RestoreWndProc(window); }
 
-void UnsubclassChildren(HWND h) { EnumChildWindows(h, EnumChildProc, Restore); }
+void UnsubclassChildren(HWND h) { EnumOwnChildWindows(h, Restore); }
 
 BOOL CALLBACK EnumChildProc(HWND window, LPARAM mode) {
   switch (mode) {

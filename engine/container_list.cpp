@@ -18,6 +18,10 @@ std::string ContainerEntry(HWND hWndContainer) {
 
 void ListAddContainer(HWND hWndContainer) { State().ContainerList += ContainerEntry(hWndContainer); }
 
+bool ListHasContainer(HWND hWndContainer) {
+  return State().ContainerList.find(ContainerEntry(hWndContainer)) != std::string::npos;
+}
+
 void ListRemoveContainer(HWND hWndContainer) {
   std::string& list = State().ContainerList;
   const size_t start = list.find(ContainerEntry(hWndContainer));

@@ -11,6 +11,7 @@ namespace m_Tolvane {
 std::string ContainerEntry(HWND hWndContainer);
 
 void ListAddContainer(HWND hWndContainer);
+bool ListHasContainer(HWND hWndContainer);
 // Removes the first entry of the handle only; absent handles change nothing.
 void ListRemoveContainer(HWND hWndContainer);
 
