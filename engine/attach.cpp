@@ -8,6 +8,7 @@
 #include "engine/event_sink.h"
 #include "engine/grab_boxes.h"
 #include "engine/grid.h"
+#include "engine/grid_keeper.h"
 #include "engine/history.h"
 #include "engine/keyboard.h"
 #include "engine/object_ptr.h"
@@ -79,6 +80,7 @@ BOOL AttachContainer(HostObject* Container, BOOL EnableChildren, std::optional<B
   // A child of an attached container becomes a container of its own.
   if (SubclassedAsChild(h)) RestoreWndProc(h);
   if (PrevWndProc(h)) return m_API::HostFalse;
+  DropGridKeeper(h);
 
   Subclass(h, ContainerWndProc);
   ListAddContainer(h);
@@ -108,8 +110,7 @@ void DetachContainerHwnd(HWND h) {
   RemovePropA(h, Prop::GridSize);
   RemovePropA(h, Prop::SnapToGrid);
   RemovePropA(h, Prop::ShowGrid);
-  DeleteGridBrush(h);
-  RemovePropA(h, Prop::GridBrush);
+  ReleaseGrid(h);
   RemovePropA(h, KeyboardLayoutProp);
 
   ListRemoveContainer(h);
@@ -133,6 +134,7 @@ void DetachAllContainers() {
       if (State().ContainerList.empty()) UnregisterGrabBoxClass();
     }
   }
+  ReleaseKeptGrids();
 }
 
 void SetDragEnabled(HWND window, BOOL flag) {
@@ -146,7 +148,11 @@ std::optional<BOOL> SubclassChild(HWND window, BOOL flag) {
   return m_API::HostBool(SetPropFlag(window, Prop::DragEnabled, flag) != 0);
 }
 
-BOOL UnsubclassChild(HWND window) { return RestoreWndProc(window); }
+BOOL UnsubclassChild(HWND window) {
+  if (!RestoreWndProc(window)) return m_API::HostFalse;
+  KeepGrid(window);
+  return m_API::HostTrue;
+}
 
 void UnsubclassChildren(HWND h) { EnumOwnChildWindows(h, Restore); }
 

@@ -1,4 +1,5 @@
 #include "engine/grab_boxes.h"
+#include "engine/grid.h"
 #include "engine/history.h"
 #include "engine/properties.h"
 #include "engine/selection.h"
@@ -9,8 +10,9 @@ namespace m_Tolvane {
 
 // A child lets the mouse fall through to the windows beneath it while both it
 // and its parent have dragging enabled, keeps the grab boxes on itself while
-// selected, and clears the selection when it goes. The parent is looked up on
-// every message, so a child moved into another container answers to it at once.
+// selected, and clears the selection and gives back a grid made on it when it
+// goes. The parent is looked up on every message, so a child moved into
+// another container answers to it at once.
 LRESULT CALLBACK ChildWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   const WNDPROC previous = PrevWndProc(hwnd);
   if (!previous) return DefWindowProcA(hwnd, msg, wParam, lParam);
@@ -27,6 +29,9 @@ LRESULT CALLBACK ChildWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         ClearSelection(parent);
         return 0;
       }
+      break;
+    case WM_NCDESTROY:
+      ReleaseGrid(hwnd);
       break;
     case WM_MOVE:
     case WM_SIZE:

@@ -23,6 +23,10 @@ LRESULT CALLBACK ContainerWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPa
       ForgetWindowInHistory(hwnd);
       UnsubclassChildren(hwnd);
       break;
+    case WM_NCDESTROY:
+      // Destroyed while attached: no detaching will delete the grid.
+      ReleaseGrid(hwnd);
+      break;
     case WM_PAINT:
       if (GridShown(hwnd)) {
         GridPaint(hwnd);

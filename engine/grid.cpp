@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/grid_keeper.h"
 #include "engine/properties.h"
 #include "winapi/os_version.h"
 
@@ -29,6 +30,7 @@ void SetGridSize(const HostObject* object, LONG& size) {
   const auto [brush, bitmap] = CreateGridBrush(size);
   SetPropA(hwnd, Prop::GridBrush, brush);
   SetPropA(hwnd, Prop::GridBrushBMP, bitmap);
+  KeepGrid(hwnd);
   RedrawContainer(hwnd);
 }
 
@@ -73,6 +75,11 @@ void DeleteGridBrush(HWND hwnd) {
   if (!brush) return;
   DeleteObject(brush);
   DeleteObject(GetPropHandle<HBITMAP>(hwnd, Prop::GridBrushBMP));
+}
+
+void ReleaseGrid(HWND hwnd) {
+  DeleteGridBrush(hwnd);
+  RemovePropA(hwnd, Prop::GridBrush);
 }
 
 void SwapDCColors(HDC dc) {

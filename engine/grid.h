@@ -19,6 +19,10 @@ std::pair<HBRUSH, HBITMAP> CreateGridBrush(LONG s);
 // Deletes the container's grid brush and then its bitmap, when it has a brush.
 void DeleteGridBrush(HWND hwnd);
 
+// Deletes the grid brush and its bitmap and removes "GridBrush", so nothing
+// deletes them again; "GridBrushBMP" stays.
+void ReleaseGrid(HWND hwnd);
+
 void SwapDCColors(HDC dc);
 
 // The container has a grid brush and shows the grid.

@@ -136,14 +136,29 @@ TEST_F(NestedContainerTest, DropsReachTheInnerAndTheOuterContainer) {
   EXPECT_EQ(CountNow(), before);
 }
 
-TEST_F(NestedContainerTest, DetachAllGivesEverythingBack) {
-  AttachInner();
-  AttachOuter();
-  SetShowGrid(form().pic1, -1);
-  ClickAt(CentreOf(grandchild()));
-  ASSERT_EQ(VisibleGrabBoxes(inner()), 8);
-  DetachAllContainers();
-  ExpectAllGivenBack();
+TEST_F(NestedContainerTest, DetachAllAndTheOuterWindowsEndGiveEverythingBack) {
+  for (const bool destroy : {false, true}) {
+    SCOPED_TRACE(destroy ? "outer window destroyed" : "DetachAllContainers");
+    AttachInner();
+    AttachOuter();
+    SetShowGrid(form().pic1, -1);
+    ClickAt(CentreOf(grandchild()));
+    ASSERT_EQ(VisibleGrabBoxes(inner()), 8);
+    if (!destroy) {
+      DetachAllContainers();
+      ExpectAllGivenBack();
+      continue;
+    }
+    const int windows = 1 + static_cast<int>(DescendantsOf(pic1()).size());
+    const Counters attached = CountNow();
+    DestroyWindow(pic1());
+    Pump();
+    EXPECT_EQ(CountNow().gdi_objects, before.gdi_objects);
+    EXPECT_EQ(CountNow().windows, attached.windows - windows - 16);
+    DetachAllContainers();
+    EXPECT_EQ(State().ContainerList, "");
+    EXPECT_EQ(CountNow().classes, before.classes);
+  }
 }
 
 }  // namespace
