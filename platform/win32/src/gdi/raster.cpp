@@ -1,6 +1,7 @@
 #include "gdi/raster.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "screen/damage.h"
 
@@ -15,42 +16,151 @@ inline int wrap(long long v, long long o, int n) {
   return static_cast<int>(m < 0 ? m + n : m);
 }
 
-void fill_solid(const Surface& s, const RECT& r, Rop rop) {
-  const int n = r.right - r.left;
-  for (int y = r.top; y < r.bottom; ++y) {
-    uint32_t* p = s.row(y) + r.left;
-    for (int i = 0; i < n; ++i) p[i] = (p[i] & rop.a) ^ rop.x;
-  }
+// The bounding box of a and b, either of which may be empty.
+RECT bounding(const RECT& a, const RECT& b) {
+  if (a.right <= a.left || a.bottom <= a.top) return b;
+  if (b.right <= b.left || b.bottom <= b.top) return a;
+  return RECT{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
 }
 
-void fill_pattern(const Surface& s, const RECT& r, const Paint& paint) {
-  const Pattern& pat = *paint.pattern;
-  const Rop fore = rop2_for(paint.mode, paint.fore), back = rop2_for(paint.mode, paint.back);
-  const uint32_t keep = s.keep;
-  for (int y = r.top; y < r.bottom; ++y) {
-    const uint32_t* prow = pat.pixels.data() + static_cast<size_t>(wrap(y, paint.origin.y, pat.height)) * pat.width;
-    uint32_t* p = s.row(y);
-    int px = wrap(r.left, paint.origin.x, pat.width);
-    for (int x = r.left; x < r.right; ++x) {
-      Rop rop = pat.mono ? (prow[px] ? back : fore) : rop2_for(paint.mode, prow[px]);
-      p[x] = (p[x] & (rop.a & keep)) ^ (rop.x & keep);
-      if (++px == pat.width) px = 0;
+// The rop as it acts on surface s: the bits s does not keep stay as they are.
+Rop on_surface(const Surface& s, Rop rop) { return Rop{rop.a | ~s.keep, rop.x & s.keep}; }
+
+bool changes_nothing(Rop rop) { return rop.a == 0xFFFFFFFFu && rop.x == 0; }
+// A surface's unkept bits are always zero, so a rop that keeps none of the
+// kept bits is a plain store of x.
+bool ignores_destination(const Surface& s, Rop rop) { return (rop.a & s.keep) == 0; }
+
+void store_row(uint32_t* p, uint32_t x, int n) { std::fill_n(p, n, x); }
+
+void combine_row(uint32_t* p, Rop rop, int n) {
+  for (int i = 0; i < n; ++i) p[i] = (p[i] & rop.a) ^ rop.x;
+}
+
+void combine_row(uint32_t* __restrict p, const uint32_t* __restrict a, const uint32_t* __restrict x, int n) {
+  for (int i = 0; i < n; ++i) p[i] = (p[i] & a[i]) ^ x[i];
+}
+
+// How a paint changes the pixels of one drawing call, worked out once for the
+// columns and rows that call may touch (its bounds). Pattern paints expand each
+// pattern row across those columns, so drawing copies or combines whole rows.
+class RowPainter {
+ public:
+  RowPainter(const Surface& s, const Paint& paint, const RECT& bounds) : s_(s), bounds_(bounds) {
+    if (paint.pattern)
+      prepare_pattern(paint);
+    else
+      prepare_solid(on_surface(s, rop2_for(paint.mode, paint.color)));
+  }
+
+  bool changes_nothing() const { return kind_ == Kind::none; }
+
+  RowPainter(const RowPainter&) = delete;
+  RowPainter& operator=(const RowPainter&) = delete;
+
+  // Paints r, which lies within the bounds.
+  void paint(const RECT& r) {
+    const int n = r.right - r.left;
+    const size_t bytes = static_cast<size_t>(n) * sizeof(uint32_t);
+    switch (kind_) {
+      case Kind::none: return;
+      case Kind::store: each_row(r, [&](uint32_t* p, int) { store_row(p, rop_.x, n); }); break;
+      case Kind::combine: each_row(r, [&](uint32_t* p, int) { combine_row(p, rop_, n); }); break;
+      case Kind::pattern_store:
+        each_row(r, [&](uint32_t* p, int y) { std::memcpy(p, pattern_row(xors_, y, r.left), bytes); });
+        break;
+      case Kind::pattern_combine:
+        each_row(r, [&](uint32_t* p, int y) {
+          combine_row(p, pattern_row(ands_, y, r.left), pattern_row(xors_, y, r.left), n);
+        });
+        break;
+    }
+    painted_ = bounding(painted_, r);
+  }
+
+  // The screen learns once per call what it has to show again: the bounds of
+  // every part painted, which keeps its list short.
+  ~RowPainter() { add_damage(s_, painted_); }
+
+ private:
+  enum class Kind { none, store, combine, pattern_store, pattern_combine };
+
+  void prepare_solid(Rop rop) {
+    rop_ = rop;
+    kind_ = ::w32::gdi::changes_nothing(rop) ? Kind::none : ignores_destination(s_, rop) ? Kind::store : Kind::combine;
+  }
+
+  void prepare_pattern(const Paint& paint) {
+    const Pattern& pat = *paint.pattern;
+    std::vector<Rop>& rops = scratch_rops();
+    rops.resize(pat.pixels.size());
+    const Rop fore = rop2_for(paint.mode, paint.fore), back = rop2_for(paint.mode, paint.back);
+    bool nothing = true, store = true;
+    for (size_t i = 0; i < rops.size(); ++i) {
+      const uint32_t v = pat.pixels[i];
+      rops[i] = on_surface(s_, pat.mono ? (v ? back : fore) : rop2_for(paint.mode, v));
+      nothing = nothing && ::w32::gdi::changes_nothing(rops[i]);
+      store = store && ignores_destination(s_, rops[i]);
+    }
+    if (nothing) {
+      kind_ = Kind::none;
+      return;
+    }
+    kind_ = store ? Kind::pattern_store : Kind::pattern_combine;
+    width_ = bounds_.right - bounds_.left;
+    rows_ = std::min(pat.height, bounds_.bottom - bounds_.top);
+    const size_t size = static_cast<size_t>(width_) * static_cast<size_t>(rows_);
+    xors_ = scratch_row(0, size);
+    ands_ = store ? nullptr : scratch_row(1, size);
+    const int x0 = wrap(bounds_.left, paint.origin.x, pat.width);
+    for (int k = 0; k < rows_; ++k) {
+      const Rop* prow = rops.data() + static_cast<size_t>(wrap(bounds_.top + k, paint.origin.y, pat.height)) * pat.width;
+      uint32_t* xs = xors_ + static_cast<size_t>(k) * width_;
+      uint32_t* as = ands_ ? ands_ + static_cast<size_t>(k) * width_ : nullptr;
+      for (int i = 0, px = x0; i < width_; ++i) {
+        xs[i] = prow[px].x;
+        if (as) as[i] = prow[px].a;
+        if (++px == pat.width) px = 0;
+      }
     }
   }
-}
 
-void paint_rect(const Surface& s, const RECT& r, const Paint& paint) {
-  if (paint.pattern) {
-    fill_pattern(s, r, paint);
-  } else {
-    Rop rop = rop2_for(paint.mode, paint.color);
-    // Keeping every bit and flipping none changes nothing: the inside of the
-    // inverted tracking rectangle under its white brush, for one.
-    if ((rop.a & s.keep) == s.keep && (rop.x & s.keep) == 0) return;
-    fill_solid(s, r, Rop{rop.a | ~s.keep, rop.x & s.keep});
+  // Calls f(pointer to the row's first pixel of r, y) for every row of r.
+  template <class F>
+  void each_row(const RECT& r, F f) const {
+    uint32_t* p = s_.row(r.top) + r.left;
+    const ptrdiff_t stride = s_.stride;
+    for (int y = r.top; y < r.bottom; ++y, p += stride) f(p, y);
   }
-  add_damage(s, r);
-}
+
+  // Row k of the expanded rows serves every row y with y - top = k modulo
+  // their count: either the pattern's height or all the rows there are.
+  const uint32_t* pattern_row(const uint32_t* rows, int y, int x) const {
+    const int k = (y - bounds_.top) % rows_;
+    return rows + static_cast<size_t>(k) * width_ + (x - bounds_.left);
+  }
+
+  // Drawing is single-threaded per thread's DCs; the expanded rows of one call
+  // reuse the memory of the previous one.
+  static std::vector<Rop>& scratch_rops() {
+    thread_local std::vector<Rop> rops;
+    return rops;
+  }
+  static uint32_t* scratch_row(int which, size_t size) {
+    thread_local std::vector<uint32_t> rows[2];
+    if (rows[which].size() < size) rows[which].resize(size);
+    return rows[which].data();
+  }
+
+  const Surface& s_;
+  RECT bounds_;
+  Kind kind_ = Kind::none;
+  Rop rop_;
+  int width_ = 0, rows_ = 0;
+  uint32_t* xors_ = nullptr;
+  uint32_t* ands_ = nullptr;
+  RECT painted_{0, 0, 0, 0};
+};
 
 }  // namespace
 
@@ -76,16 +186,35 @@ void add_damage(const Surface& s, const RECT& rect) {
 void fill_rect(const Surface& s, const Clip& clip, const RECT& rect, const Paint& paint) {
   RECT r = intersect(rect, clip.bounds);
   if (is_empty(r)) return;
+  RowPainter painter(s, paint, r);
+  if (painter.changes_nothing()) return;
   for (const RECT& c : clip.rects) {
     RECT part = intersect(r, c);
-    if (!is_empty(part)) paint_rect(s, part, paint);
+    if (!is_empty(part)) painter.paint(part);
   }
+}
+
+void fill_rects(const Surface& s, const Clip& clip, const std::vector<RECT>& rects, const Paint& paint) {
+  RECT bounds{0, 0, 0, 0};
+  for (const RECT& r : rects) bounds = bounding(bounds, r);
+  bounds = intersect(bounds, clip.bounds);
+  if (is_empty(bounds)) return;
+  RowPainter painter(s, paint, bounds);
+  if (painter.changes_nothing()) return;
+  for (const RECT& c : clip.rects)
+    for (const RECT& r : rects) {
+      RECT part = intersect(r, c);
+      if (!is_empty(part)) painter.paint(part);
+    }
 }
 
 void fill_region(const Surface& s, const Clip& clip, const Region& shape, const Paint& paint) {
   Region visible = shape;
   visible.intersect(clip.region);
-  for (const RECT& r : visible.rects()) paint_rect(s, r, paint);
+  if (visible.empty()) return;
+  RowPainter painter(s, paint, visible.bounds());
+  if (painter.changes_nothing()) return;
+  for (const RECT& r : visible.rects()) painter.paint(r);
 }
 
 }  // namespace w32::gdi

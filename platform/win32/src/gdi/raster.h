@@ -1,6 +1,7 @@
 // The raster core. Every binary raster operation is D' = (D AND a) XOR x with
-// a and x computed once from the source colour, so one span loop serves all
-// sixteen ROP2 modes; pattern brushes only choose the colour per pixel.
+// a and x computed once per call from the source colour, so one row loop
+// serves all sixteen ROP2 modes and those that ignore D just store x. Pattern
+// brushes give each pixel of the pattern its own (a, x).
 #pragma once
 
 #include <memory>
@@ -46,6 +47,8 @@ struct Clip {
 
 // Fills rect (surface coordinates) within clip.
 void fill_rect(const Surface& s, const Clip& clip, const RECT& rect, const Paint& paint);
+// Fills rects (surface coordinates, none overlapping another) within clip.
+void fill_rects(const Surface& s, const Clip& clip, const std::vector<RECT>& rects, const Paint& paint);
 // Fills every pixel of shape (surface coordinates) within clip.
 void fill_region(const Surface& s, const Clip& clip, const Region& shape, const Paint& paint);
 // Records that rect (already within the surface) changed.
