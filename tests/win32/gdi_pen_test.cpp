@@ -1,7 +1,9 @@
 // Pens as Win32 draws them: widths 0 to 4 centred on the outline, round joins,
 // styles, lines that leave out their last pixel.
+#include <algorithm>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "gdi_screen_fixture.h"
 
@@ -155,6 +157,37 @@ TEST_F(PenTest, EllipseStaysWithinItsBoxAndFillsItsMiddle) {
   EXPECT_EQ(GetPixel(screen, 25, 30), RGB(255, 255, 255));
   EXPECT_EQ(GetPixel(screen, 10, 20), RGB(0, 0, 0));
   EXPECT_EQ(GetPixel(screen, 40, 20), RGB(255, 255, 255));
+}
+
+size_t differences(const std::vector<DWORD>& a, const std::vector<DWORD>& b) {
+  size_t n = 0;
+  for (size_t i = 0; i < a.size() && i < b.size(); ++i) n += a[i] != b[i];
+  return n;
+}
+
+TEST_F(PenTest, WideRectangleOutlineIsTheClosedPolylineAlongItsCentreLines) {
+  // Drawn over each other in R2_XORPEN, the two leave the screen as it was
+  // only if they cover the same pixels.
+  const RECT kBoxes[] = {{10, 10, 30, 25}, {5, 8, 7, 9}, {20, 20, 21, 40}, {40, 30, 12, 6}, {-4, -3, 25, 15}, {30, 30, 31, 45}};
+  SetROP2(screen, R2_XORPEN);
+  for (int width = 2; width <= 12; ++width) {
+    HPEN pen = CreatePen(PS_SOLID, width, RGB(0x12, 0x34, 0x56));
+    SelectObject(screen, pen);
+    for (const RECT& r : kBoxes) {
+      const std::vector<DWORD> before = snapshot();
+      Rectangle(screen, r.left, r.top, r.right, r.bottom);
+      EXPECT_GT(differences(snapshot(), before), 0u) << "width " << width;
+      const LONG l = std::min(r.left, r.right), t = std::min(r.top, r.bottom);
+      const LONG rt = std::max(r.left, r.right) - 1, b = std::max(r.top, r.bottom) - 1;
+      const POINT path[] = {{l, t}, {rt, t}, {rt, b}, {l, b}, {l, t}};
+      Polyline(screen, path, 5);
+      EXPECT_EQ(differences(snapshot(), before), 0u)
+          << "width " << width << ", box " << r.left << " " << r.top << " " << r.right << " " << r.bottom;
+    }
+    SelectObject(screen, GetStockObject(BLACK_PEN));
+    DeleteObject(pen);
+  }
+  SetROP2(screen, R2_COPYPEN);
 }
 
 TEST_F(PenTest, HugeCoordinatesAreClippedNotOverflowed) {

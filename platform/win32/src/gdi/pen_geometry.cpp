@@ -38,7 +38,21 @@ Interval capsule_row(double ax, double ay, double bx, double by, double r, doubl
   Interval caps = hull(disc_row(ax, ay, r, y), disc_row(bx, by, r, y));
   double dx = bx - ax, dy = by - ay, len2 = dx * dx + dy * dy;
   if (len2 < kEps) return caps;
-  double len = std::sqrt(len2), yy = y - ay;
+  double yy = y - ay;
+  // Below 2^26 the length of an axis-aligned segment squares exactly, so the
+  // band below comes out as the segment's own ends and offsets, which these
+  // give without its divisions.
+  constexpr double kExact = 67108864.0;
+  if (dx == 0 && std::fabs(dy) < kExact) {
+    bool along = -yy * dy <= kEps && len2 - yy * dy >= -kEps;
+    return along ? hull(caps, Interval{ax + -r, ax + r}) : caps;
+  }
+  if (dy == 0 && std::fabs(dx) < kExact) {
+    double len = std::fabs(dx);
+    bool across = -r * len - dx * yy <= kEps && r * len - dx * yy >= -kEps;
+    return across ? hull(caps, Interval{std::min(ax, bx), std::max(ax, bx)}) : caps;
+  }
+  double len = std::sqrt(len2);
   // 0 <= (P - A) . d <= |d|^2 and |d x (P - A)| <= r |d|, with P - A = (X, yy).
   Interval along = solve(dx, -yy * dy, len2 - yy * dy);
   Interval across = solve(-dy, -r * len - dx * yy, r * len - dx * yy);
@@ -47,11 +61,169 @@ Interval capsule_row(double ax, double ay, double bx, double by, double r, doubl
   return hull(caps, band);
 }
 
+// The pixels of x in row y within `within`: [lo, hi) as a RECT's left and right.
+bool to_pixels(Interval x, const RECT& within, LONG* lo, LONG* hi) {
+  if (x.empty()) return false;
+  // Clamped first, the bounds fit a LONG, so rounding needs no library call.
+  double l = std::max<double>(x.lo - kEps, within.left), h = std::min<double>(x.hi + kEps, within.right - 1);
+  if (l > h) return false;
+  LONG cl = static_cast<LONG>(l), fh = static_cast<LONG>(h);
+  cl += cl < l;
+  fh -= fh > h;
+  if (cl > fh) return false;
+  *lo = cl;
+  *hi = fh + 1;
+  return true;
+}
+
 void add_span(std::vector<RECT>& spans, Interval x, int y, const RECT& within) {
-  if (x.empty()) return;
-  double lo = std::max<double>(std::ceil(x.lo - kEps), within.left);
-  double hi = std::min<double>(std::floor(x.hi + kEps), within.right - 1);
-  if (lo <= hi) spans.push_back(RECT{static_cast<LONG>(lo), y, static_cast<LONG>(hi) + 1, y + 1});
+  LONG lo, hi;
+  if (to_pixels(x, within, &lo, &hi)) spans.push_back(RECT{lo, y, hi, y + 1});
+}
+
+// Rows of spans gathered into bands of rectangles that share no pixel: a row
+// whose spans have the columns of the row above extends that row's band.
+class Bands {
+ public:
+  explicit Bands(size_t expected) { out_.reserve(expected); }
+
+  // Rows [y, next) hold spans (only their columns count), sorted here and
+  // merged where they touch.
+  void add(int y, int next, std::vector<RECT>& spans) {
+    std::sort(spans.begin(), spans.end(), [](const RECT& a, const RECT& b) { return a.left < b.left; });
+    size_t n = 0;
+    for (const RECT& span : spans) {
+      if (n > 0 && span.left <= spans[n - 1].right)
+        spans[n - 1].right = std::max(spans[n - 1].right, span.right);
+      else
+        spans[n++] = RECT{span.left, y, span.right, next};
+    }
+    const auto band = out_.begin() + static_cast<ptrdiff_t>(band_start_);
+    if (n > 0 && out_.end() - band == static_cast<ptrdiff_t>(n) && out_.back().bottom == y &&
+        std::equal(spans.begin(), spans.begin() + static_cast<ptrdiff_t>(n), band,
+                   [](const RECT& a, const RECT& b) { return a.left == b.left && a.right == b.right; })) {
+      for (auto o = band; o != out_.end(); ++o) o->bottom = next;
+      return;
+    }
+    band_start_ = out_.size();
+    out_.insert(out_.end(), spans.begin(), spans.begin() + static_cast<ptrdiff_t>(n));
+  }
+
+  std::vector<RECT> take() { return std::move(out_); }
+
+ private:
+  std::vector<RECT> out_;
+  size_t band_start_ = 0;  // out_ from here on is the band the next rows may extend
+};
+
+// One segment of a wide path, its end points shifted to pixel centres.
+struct Stroke {
+  double ax, ay, bx, by;
+  int top, bottom;  // the rows within r of the segment
+  // A vertical stroke covers the same columns in every row from ceil(min y)
+  // to floor(max y), its round caps lying within the band there.
+  int steady_top = 0, steady_bottom = -1;
+  LONG steady_left = 0, steady_right = 0;
+
+  Interval row(double r, int y) const { return capsule_row(ax, ay, bx, by, r, y); }
+  bool covers(int y) const { return y >= top && y <= bottom; }
+  bool steady_at(int y) const { return y >= steady_top && y <= steady_bottom; }
+};
+
+// The rows of a wide path as bands: each row's spans from every stroke,
+// merged; a run of rows where every stroke is steady is worked out once.
+class PathRows {
+ public:
+  PathRows(const std::vector<Stroke>& strokes, double r, const RECT& within)
+      : strokes_(strokes), r_(r), within_(within), bands_(4 * strokes.size()) {
+    row_.reserve(strokes.size());
+  }
+
+  std::vector<RECT> bands() {
+    int top = within_.bottom, bottom = within_.top - 1;
+    for (const Stroke& k : strokes_) {
+      top = std::min(top, k.top);
+      bottom = std::max(bottom, k.bottom);
+    }
+    for (int y = top; y <= bottom;) {
+      const int next = steady_until(y, bottom);
+      add_rows(y, next);
+      y = next;
+    }
+    return bands_.take();
+  }
+
+ private:
+  // The row after the run of rows from y on that all look like row y.
+  int steady_until(int y, int bottom) const {
+    int next = bottom + 1;
+    for (const Stroke& k : strokes_) {
+      if (k.covers(y) && !k.steady_at(y)) return y + 1;
+      // Where a stroke starts, ends or stops being steady, the rows change.
+      for (int edge : {k.top, k.steady_top, k.steady_bottom + 1, k.bottom + 1})
+        if (edge > y && edge < next) next = edge;
+    }
+    return next;
+  }
+
+  // Rows [y, next) all have row y's spans.
+  void add_rows(int y, int next) {
+    row_.clear();
+    for (const Stroke& k : strokes_) {
+      LONG lo, hi;
+      if (!k.covers(y)) continue;
+      if (k.steady_at(y)) {
+        if (k.steady_left < k.steady_right) row_.push_back(RECT{k.steady_left, y, k.steady_right, next});
+      } else if (to_pixels(k.row(r_, y), within_, &lo, &hi)) {
+        row_.push_back(RECT{lo, y, hi, next});
+      }
+    }
+    bands_.add(y, next, row_);
+  }
+
+  const std::vector<Stroke>& strokes_;
+  double r_;
+  RECT within_;
+  Bands bands_;
+  std::vector<RECT> row_;  // the spans of one row
+};
+
+// The outline of the closed path around the rectangle [l, r] x [t, b] (centre
+// lines shifted to pixel centres): the pixels nearer than radius to a side.
+// Pixel centres never lie at exactly that distance (their squared distances
+// are multiples of 1/4, the radius's square is not), so deciding by distance
+// gives the pixels of the segments' round capsules, with four bands and a
+// short run of rows at each corner.
+std::vector<RECT> rectangle_outline(double l, double t, double r, double b, double radius, const RECT& within) {
+  if (l > r) std::swap(l, r);
+  if (t > b) std::swap(t, b);
+  Bands bands(8);
+  std::vector<RECT> row;
+  const int top = static_cast<int>(std::max<double>(std::ceil(t - radius), within.top));
+  const int bottom = static_cast<int>(std::min<double>(std::floor(b + radius), within.bottom - 1));
+  // Below the rows near the top side and above those near the bottom, every row is alike.
+  const double middle_top = std::ceil(t + radius), middle_bottom = std::floor(b - radius);
+  auto add_span = [&](double lo, double hi) {
+    LONG from, to;
+    if (to_pixels(Interval{lo, hi}, within, &from, &to)) row.push_back(RECT{from, 0, to, 0});
+  };
+  for (int y = top; y <= bottom;) {
+    row.clear();
+    int next = y + 1;
+    if (y >= middle_top && y <= middle_bottom) {
+      add_span(l - radius, l + radius);
+      add_span(r - radius, r + radius);
+      next = static_cast<int>(std::min<double>(middle_bottom + 1, bottom + 1));
+    } else {
+      // Beside the rectangle the round corner narrows the row; within its rows the side reaches out fully.
+      const double out = y < t ? t - y : y > b ? y - b : 0;
+      const double reach = out > 0 ? std::sqrt(radius * radius - out * out) : radius;
+      add_span(l - reach, r + reach);
+    }
+    bands.add(y, next, row);
+    y = next;
+  }
+  return bands.take();
 }
 
 // Dash lengths of the cosmetic styles, on and off alternating.
@@ -86,21 +258,34 @@ long long div_round(long long num, long long den) {
 
 }  // namespace
 
-Region wide_path(const std::vector<POINT>& pts, bool closed, int width, const RECT& within) {
-  std::vector<RECT> spans;
-  if (pts.empty() || width < 1) return Region();
+std::vector<RECT> wide_path(const std::vector<POINT>& pts, bool closed, int width, const RECT& within) {
+  if (pts.empty() || width < 1) return {};
   const double shift = width % 2 == 0 ? 0.5 : 0.0;
   const double r = (width - 1) / 2.0 + 0.25;
+  if (closed && pts.size() == 4 && pts[0].y == pts[1].y && pts[1].x == pts[2].x && pts[2].y == pts[3].y &&
+      pts[3].x == pts[0].x)
+    return rectangle_outline(pts[0].x - shift, pts[0].y - shift, pts[2].x - shift, pts[2].y - shift, r, within);
   const size_t segments = pts.size() == 1 ? 1 : (closed ? pts.size() : pts.size() - 1);
+  std::vector<Stroke> strokes;
+  strokes.reserve(segments);
   for (size_t i = 0; i < segments; ++i) {
     const POINT& a = pts[i];
     const POINT& b = pts.size() == 1 ? pts[0] : pts[(i + 1) % pts.size()];
-    double ax = a.x - shift, ay = a.y - shift, bx = b.x - shift, by = b.y - shift;
-    int top = static_cast<int>(std::max<double>(std::floor(std::min(ay, by) - r), within.top));
-    int bottom = static_cast<int>(std::min<double>(std::ceil(std::max(ay, by) + r), within.bottom - 1));
-    for (int y = top; y <= bottom; ++y) add_span(spans, capsule_row(ax, ay, bx, by, r, y), y, within);
+    Stroke k{a.x - shift, a.y - shift, b.x - shift, b.y - shift, 0, 0};
+    const double lo = std::min(k.ay, k.by), hi = std::max(k.ay, k.by);
+    // Rows farther than r from the segment hold none of its pixels.
+    k.top = static_cast<int>(std::max<double>(std::ceil(lo - r), within.top));
+    k.bottom = static_cast<int>(std::min<double>(std::floor(hi + r), within.bottom - 1));
+    if (k.top > k.bottom) continue;
+    if (a.x == b.x && a.y != b.y) {
+      k.steady_top = static_cast<int>(std::max<double>(std::ceil(lo), k.top));
+      k.steady_bottom = static_cast<int>(std::min<double>(std::floor(hi), k.bottom));
+      if (k.steady_top <= k.steady_bottom)
+        to_pixels(k.row(r, k.steady_top), within, &k.steady_left, &k.steady_right);
+    }
+    strokes.push_back(k);
   }
-  return Region(spans);
+  return PathRows(strokes, r, within).bands();
 }
 
 void thin_segment(POINT a, POINT b, int style, int* step, const RECT& within, ThinLine* out) {

@@ -1,4 +1,4 @@
-// The pixels that pens and filled shapes cover, as regions in surface pixels.
+// The pixels that pens and filled shapes cover, in surface pixels.
 // Wide pens are round: the band around each segment with round caps and
 // joins, centred on the path (an even width leans half a pixel up and left).
 // Every shape is built only within `within`, so huge coordinates cost nothing.
@@ -11,8 +11,8 @@
 namespace w32::gdi {
 
 // A geometric (width > 1) pen along the segments of pts, the last joined to
-// the first when closed.
-Region wide_path(const std::vector<POINT>& pts, bool closed, int width, const RECT& within);
+// the first when closed: rectangles that share no pixel, row band by row band.
+std::vector<RECT> wide_path(const std::vector<POINT>& pts, bool closed, int width, const RECT& within);
 
 // A one-pixel pen from a to b, b itself excluded. Styled pens split the pixels
 // into dashes (on) and gaps (off); step counts the pixels drawn before this

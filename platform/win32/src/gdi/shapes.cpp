@@ -50,7 +50,7 @@ void stroke_path(Dc& dc, const Surface& s, const std::vector<POINT>& pts, bool c
   Pen* pen = visible_pen(dc);
   if (!pen || pts.empty()) return;
   if (pen_width(*pen) > 1) {
-    fill_region(s, dc.clip, wide_path(pts, closed, pen_width(*pen), dc.clip.bounds), pen_paint(dc, s, *pen));
+    fill_rects(s, dc.clip, wide_path(pts, closed, pen_width(*pen), dc.clip.bounds), pen_paint(dc, s, *pen));
     return;
   }
   ThinLine line;
@@ -67,6 +67,11 @@ void stroke_path(Dc& dc, const Surface& s, const std::vector<POINT>& pts, bool c
 void fill_inside(Dc& dc, const Surface& s, const Region& area) {
   Paint p;
   if (brush_paint(dc, s, dc.state.brush, dc.state.rop2, &p)) fill_region(s, dc.clip, area, p);
+}
+
+void fill_inside(Dc& dc, const Surface& s, const RECT& area) {
+  Paint p;
+  if (brush_paint(dc, s, dc.state.brush, dc.state.rop2, &p)) fill_rect(s, dc.clip, area, p);
 }
 
 // The centre lines of a pen of width w around rect r, and the part of r inside
@@ -158,7 +163,7 @@ BOOL WINAPI Rectangle(HDC hdc, int left, int top, int right, int bottom) {
   bool empty;
   if (!box_of(hdc, left, top, right, bottom, &b, &empty)) return FALSE;
   if (empty) return TRUE;
-  if (!is_empty(b.frame.inside)) fill_inside(*b.dc, b.s, Region(b.frame.inside));
+  fill_inside(*b.dc, b.s, b.frame.inside);
   const RECT& c = b.frame.centre;
   stroke_path(*b.dc, b.s, {{c.left, c.top}, {c.right, c.top}, {c.right, c.bottom}, {c.left, c.bottom}}, true);
   return TRUE;
