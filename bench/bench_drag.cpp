@@ -1,14 +1,18 @@
 // The engine's hot paths as a person drives them: one mouse move of a drag
 // (TrackDrag: the cursor read, the window under it, snapping, DragMove, two
-// tracking rectangles on the screen DC) and a container's grid repainted.
+// tracking rectangles on the screen DC) and a container's grid repainted. The
+// drag step that redraws the outline runs beside the two outlines inverted by
+// hand and reports their ratio.
 #include <benchmark/benchmark.h>
 #include <windows.h>
 
 #include <memory>
 
+#include "baseline.h"
 #include "engine/engine.h"
 #include "engine/engine_state.h"
 #include "forms/forms.h"
+#include "outline_inversion.h"
 #include "win32_host.h"
 
 namespace {
@@ -71,23 +75,65 @@ struct Stage {
   std::shared_ptr<ClsEvents> events = std::make_shared<ClsEvents>();
 };
 
-void BM_DragStep(benchmark::State& state) {
-  Stage stage;
+// Presses on the button and returns where.
+POINT press_button(benchmark::State& state, Stage& stage) {
   RECT r;
   GetWindowRect(stage.form->button->hwnd(), &r);
   const POINT start{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
   SetCursorPos(start.x, start.y);
   send_mouse(MOUSEEVENTF_LEFTDOWN);
   if (!m_Tolvane::State().Dragging) state.SkipWithError("the press started no drag");
+  return start;
+}
+
+void move_to(POINT p) {
+  SetCursorPos(p.x, p.y);
+  send_mouse(MOUSEEVENTF_MOVE);
+}
+
+// Mostly within a grid cell: the snapped outline moves on some steps only.
+void BM_DragStep(benchmark::State& state) {
+  Stage stage;
+  const POINT start = press_button(state, stage);
   int step = 0;
   for (auto _ : state) {
     step = (step + 1) % 64;
-    SetCursorPos(start.x + step * 3, start.y + step);
-    send_mouse(MOUSEEVENTF_MOVE);
+    move_to(POINT{start.x + step * 3, start.y + step});
   }
   send_mouse(MOUSEEVENTF_LEFTUP);
 }
 BENCHMARK(BM_DragStep);
+
+// A whole cell to and fro, so every step takes the outline off and draws it again.
+void BM_DragStepRedrawingTheOutline(benchmark::State& state) {
+  Stage stage;
+  const POINT start = press_button(state, stage);
+  bench::OutlineInversion by_hand(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+  // The first move snaps the outline; from then on it takes turns between two cells.
+  const POINT there_point{start.x + 8, start.y};
+  move_to(there_point);
+  move_to(start);
+  const RECT outline = m_Tolvane::State().DrawnRect;
+  move_to(there_point);
+  const RECT moved = m_Tolvane::State().DrawnRect;
+  move_to(start);
+  if (EqualRect(&outline, &moved) || !EqualRect(&outline, &m_Tolvane::State().DrawnRect))
+    state.SkipWithError("the outline does not follow the cursor");
+  bool there = false;
+  bench::compare(
+      state, 64,
+      [&] {
+        there = !there;
+        move_to(there ? there_point : start);
+      },
+      [&] {
+        by_hand.invert(outline);
+        by_hand.invert(moved);
+        benchmark::ClobberMemory();
+      });
+  send_mouse(MOUSEEVENTF_LEFTUP);
+}
+BENCHMARK(BM_DragStepRedrawingTheOutline)->UseManualTime()->MinTime(1.0);
 
 void BM_GridRepaint(benchmark::State& state) {
   Stage stage;

@@ -1,23 +1,55 @@
 // The raster hot paths: fills, the inverted tracking rectangle, pattern
-// brushes, lines, blits and text on the screen.
+// brushes, lines, blits and text on the screen. The fills of the whole screen
+// run beside memset of as many bytes, the tracking rectangle beside the same
+// pixels inverted by hand; each reports their ratio.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
+#include "baseline.h"
+#include "outline_inversion.h"
 #include "win32_host.h"
 #include "windows.h"
 
 namespace {
 
+constexpr int kScreenWidth = 1920, kScreenHeight = 1080;
+
 HDC screen_dc() {
   static HDC dc = [] {
     Win32HostBootOptions options{};
+    options.width = kScreenWidth;
+    options.height = kScreenHeight;
     options.backend = WIN32_HOST_HEADLESS;
     Win32HostBoot(&options);
     return GetDC(nullptr);
   }();
   return dc;
+}
+
+// FillRect over the whole screen against memset of a buffer of the same size.
+void fill_screen_against_memset(benchmark::State& state, HBRUSH brush) {
+  HDC dc = screen_dc();
+  std::vector<uint32_t> buffer(static_cast<size_t>(kScreenWidth) * kScreenHeight);
+  const RECT r{0, 0, kScreenWidth, kScreenHeight};
+  bench::compare(
+      state, 1, [&] { FillRect(dc, &r, brush); },
+      [&] {
+        std::memset(buffer.data(), 0x5A, buffer.size() * sizeof(uint32_t));
+        benchmark::ClobberMemory();
+      });
+}
+
+// The grid a container shows: one dot in every 8 by 8 cell.
+HBRUSH grid_brush() {
+  std::vector<uint16_t> words(64, 0);
+  words[0] = 0x0080;
+  HBITMAP bitmap = CreateBitmap(8, 8, 1, 1, words.data());
+  HBRUSH brush = CreatePatternBrush(bitmap);
+  DeleteObject(bitmap);
+  return brush;
 }
 
 void BM_FillRectSolid(benchmark::State& state) {
@@ -31,18 +63,31 @@ void BM_FillRectSolid(benchmark::State& state) {
 }
 BENCHMARK(BM_FillRectSolid)->Arg(16)->Arg(256)->Arg(768);
 
+void BM_FillScreenSolidAgainstMemset(benchmark::State& state) {
+  HBRUSH brush = CreateSolidBrush(RGB(10, 20, 30));
+  fill_screen_against_memset(state, brush);
+  DeleteObject(brush);
+}
+BENCHMARK(BM_FillScreenSolidAgainstMemset)->UseManualTime()->MinTime(1.0);
+
+void BM_FillScreenGridAgainstMemset(benchmark::State& state) {
+  HBRUSH brush = grid_brush();
+  SetBrushOrgEx(screen_dc(), -1, -1, nullptr);
+  fill_screen_against_memset(state, brush);
+  SetBrushOrgEx(screen_dc(), 0, 0, nullptr);
+  DeleteObject(brush);
+}
+BENCHMARK(BM_FillScreenGridAgainstMemset)->UseManualTime()->MinTime(1.0);
+
 void BM_FillRectGridPattern(benchmark::State& state) {
   HDC dc = screen_dc();
-  std::vector<uint16_t> words(64, 0);
-  words[0] = 0x0080;
-  HBITMAP bitmap = CreateBitmap(8, 8, 1, 1, words.data());
-  HBRUSH brush = CreatePatternBrush(bitmap);
+  HBRUSH brush = grid_brush();
   SetBrushOrgEx(dc, -1, -1, nullptr);
   RECT r{0, 0, 640, 480};
   for (auto _ : state) FillRect(dc, &r, brush);
   state.SetItemsProcessed(state.iterations() * 640 * 480);
+  SetBrushOrgEx(dc, 0, 0, nullptr);
   DeleteObject(brush);
-  DeleteObject(bitmap);
 }
 BENCHMARK(BM_FillRectGridPattern);
 
@@ -57,6 +102,27 @@ void BM_TrackingRectangle(benchmark::State& state) {
   DeleteObject(pen);
 }
 BENCHMARK(BM_TrackingRectangle);
+
+// The outline a drag shows around a 200 by 100 control, with the DC's white
+// brush inside as the drag has it.
+void BM_TrackingRectangleAgainstInversion(benchmark::State& state) {
+  HDC dc = screen_dc();
+  SetROP2(dc, R2_NOTXORPEN);
+  HPEN pen = CreatePen(PS_SOLID, 3, 0);
+  HGDIOBJ old_pen = SelectObject(dc, pen);
+  bench::OutlineInversion by_hand(kScreenWidth, kScreenHeight);
+  const RECT r{300, 200, 500, 300};
+  bench::compare(
+      state, 64, [&] { Rectangle(dc, r.left, r.top, r.right, r.bottom); },
+      [&] {
+        by_hand.invert(r);
+        benchmark::ClobberMemory();
+      });
+  SelectObject(dc, old_pen);
+  SetROP2(dc, R2_COPYPEN);
+  DeleteObject(pen);
+}
+BENCHMARK(BM_TrackingRectangleAgainstInversion)->UseManualTime()->MinTime(1.0);
 
 void BM_DiagonalLine(benchmark::State& state) {
   HDC dc = screen_dc();

@@ -1,0 +1,43 @@
+// The baseline of the tracking outline: the pixels that Rectangle(r) covers
+// with a 3-pixel pen, inverted by hand in a buffer of the screen's shape.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "windows.h"
+
+namespace bench {
+
+class OutlineInversion {
+ public:
+  OutlineInversion(int width, int height) : width_(width), pixels_(static_cast<size_t>(width) * height) {}
+
+  // The band runs one pixel outside r and one inside it, without its four
+  // outermost corner pixels.
+  void invert(const RECT& r) {
+    const int left = r.left - 1, right = r.right + 1, top = r.top - 1, bottom = r.bottom + 1;
+    for (int y = top; y < bottom; ++y) {
+      uint32_t* row = pixels_.data() + static_cast<size_t>(y) * width_;
+      const bool corner = y == top || y == bottom - 1;
+      if (y < top + 3 || y >= bottom - 3) {
+        invert_span(row, left + corner, right - corner);
+      } else {
+        invert_span(row, left, left + 3);
+        invert_span(row, right - 3, right);
+      }
+    }
+  }
+
+  const uint32_t* pixels() const { return pixels_.data(); }
+
+ private:
+  static void invert_span(uint32_t* row, int from, int to) {
+    for (int x = from; x < to; ++x) row[x] ^= 0x00FFFFFFu;
+  }
+
+  int width_;
+  std::vector<uint32_t> pixels_;
+};
+
+}  // namespace bench
