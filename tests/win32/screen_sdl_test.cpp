@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "common/platform.h"
 #include "win32_host.h"
@@ -187,6 +188,20 @@ TEST_F(SdlScreen, ClosingTheWindowAsksToQuit) {
   SDL_PushEvent(&quit);
   EXPECT_TRUE(pump_until([] { return Win32HostQuitRequested() != FALSE; }));
   EXPECT_TRUE(pump_until([&] { return quit_seen_; })) << "WM_QUIT is posted";
+}
+
+// The diagonal sizing cursors are pictures the backend makes (from the theme
+// or drawn); each is a cursor of its own that SDL shows.
+TEST_F(SdlScreen, ShowsEverySizingCursorAsACursorOfItsOwn) {
+  std::vector<SDL_Cursor*> shown;
+  for (LPCSTR id : {IDC_ARROW, IDC_SIZENWSE, IDC_SIZENESW, IDC_SIZEWE, IDC_SIZENS}) {
+    SetCursor(LoadCursorA(nullptr, id));
+    Win32HostPump();
+    SDL_Cursor* cursor = SDL_GetCursor();
+    EXPECT_NE(cursor, nullptr);
+    for (SDL_Cursor* earlier : shown) EXPECT_NE(cursor, earlier) << "cursor " << LOWORD(id);
+    shown.push_back(cursor);
+  }
 }
 
 TEST_F(SdlScreen, SavesThePngLikeHeadless) {

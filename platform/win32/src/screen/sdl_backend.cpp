@@ -1,6 +1,6 @@
-// The framebuffer in a real window. Presents only the damaged rectangles,
-// turns SDL's mouse and keyboard into SendInput, and shows the cursor that
-// SetCursor chose.
+// The framebuffer in a real window, at an integer zoom. Presents only the
+// damaged rectangles, turns SDL's mouse and keyboard into SendInput, and shows
+// the cursor that SetCursor chose.
 #include <SDL.h>
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 
 #include "screen/backend.h"
 #include "screen/sdl_keys.h"
+#include "screen/sizing_cursor.h"
 #include "user/cursor.h"
 
 namespace w32::screen {
@@ -202,10 +203,25 @@ class SdlBackend : public Backend {
     int id = system_cursor_id(current_cursor());
     if (id == shown_cursor_) return;
     shown_cursor_ = id;
-    SDL_SystemCursor which = sdl_cursor_for(id);
-    SDL_Cursor*& cursor = cursors_[which];
-    if (!cursor) cursor = SDL_CreateSystemCursor(which);
+    SDL_Cursor*& cursor = cursors_[id];
+    if (!cursor) cursor = make_cursor(id);
     if (cursor) SDL_SetCursor(cursor);
+  }
+
+  static SDL_Cursor* make_cursor(int id) {
+    SDL_Cursor* cursor = nullptr;
+    if (const std::optional<CursorImage> image = sizing_cursor_image(id)) cursor = color_cursor(*image);
+    return cursor ? cursor : SDL_CreateSystemCursor(sdl_cursor_for(id));
+  }
+
+  static SDL_Cursor* color_cursor(const CursorImage& image) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(image.argb.data()),
+                                                              image.width, image.height, 32, image.width * 4,
+                                                              SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return nullptr;
+    SDL_Cursor* cursor = SDL_CreateColorCursor(surface, image.hot_x, image.hot_y);
+    SDL_FreeSurface(surface);
+    return cursor;
   }
 
   int width_, height_, scale_;
@@ -214,7 +230,7 @@ class SdlBackend : public Backend {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
-  std::map<SDL_SystemCursor, SDL_Cursor*> cursors_;
+  std::map<int, SDL_Cursor*> cursors_;  // by IDC_ number
   int shown_cursor_ = -1;
   bool quit_ = false;
 };
