@@ -51,6 +51,7 @@ bool SampleWindow::Open() {
   m_Tolvane::SetGridSize(host_.get(), pitch);
   m_Tolvane::SetShowGrid(host_.get(), TRUE);
   m_Tolvane::SetSnapToGrid(host_.get(), TRUE);
+  m_Tolvane::SetKeyboardLayout(window_, TRUE);
   return true;
 }
 
@@ -80,3 +81,9 @@ void SampleWindow::BeforeEdit(HWND, HWND object, BOOL&) { Print("BeforeEdit", ob
 void SampleWindow::AfterEdit(HWND, HWND object, std::string& text, BOOL&) {
   Print("AfterEdit", object) << " becomes \"" << text << "\"\n";
 }
+
+void SampleWindow::DragCancel(HWND, HWND object) { Print("DragCancel", object) << "\n"; }
+
+void SampleWindow::Undo(HWND, HWND object) { Print("Undo", object) << "\n"; }
+
+void SampleWindow::Redo(HWND, HWND object) { Print("Redo", object) << "\n"; }

@@ -1,6 +1,7 @@
 // A plain Win32 window whose buttons and edits its user can rearrange: the
 // window is attached as a container through its host object, with a dot grid
-// to snap to, and every step the engine reports is printed.
+// to snap to and the keyboard layout on (arrows, Tab, Ctrl+Z and Ctrl+Y), and
+// every step the engine reports is printed.
 #pragma once
 
 #include <windows.h>
@@ -28,6 +29,9 @@ class SampleWindow : private ClsEventsHandler {
   void StopDrag(HWND container, HWND object, LONG& x, LONG& y, LONG& width, LONG& height, BOOL& cancel) override;
   void BeforeEdit(HWND container, HWND object, BOOL& cancel) override;
   void AfterEdit(HWND container, HWND object, std::string& text, BOOL& cancel) override;
+  void DragCancel(HWND container, HWND object) override;
+  void Undo(HWND container, HWND object) override;
+  void Redo(HWND container, HWND object) override;
   std::ostream& Print(const char* event, HWND object);
 
   std::ostream& out_;

@@ -92,6 +92,32 @@ TEST_F(PlainWin32Example, ADoubleClickEditsAnEditInPlace) {
       << printed.str();
 }
 
+TEST_F(PlainWin32Example, EscapeCancelsADragAndCtrlZUndoesAMove) {
+  const POINT from = ClientToScreenPoint(176, 32);  // the middle of "World", at (128, 16)
+  press(from.x, from.y);
+  pump();
+  move_to(from.x + 40, from.y + 40);
+  pump();
+  key_press(VK_ESCAPE);
+  pump();
+  release(from.x + 40, from.y + 40);
+  pump();
+  EXPECT_EQ(PlaceOf(102).left, 128);
+  EXPECT_EQ(printed.str(), "BeginDrag 102 \"World\"\nDragCancel 102 \"World\"\n");
+
+  Win32HostAdvanceClock(1000);  // no double-click with the press before
+  HandDrag(from, POINT{from.x + 40, from.y + 40});
+  ASSERT_EQ(PlaceOf(102).left, 167);
+  printed.str("");
+  key_down(VK_CONTROL);
+  key_press('Z');
+  key_up(VK_CONTROL);
+  pump();
+  EXPECT_EQ(PlaceOf(102).left, 128);
+  EXPECT_EQ(PlaceOf(102).top, 16);
+  EXPECT_EQ(printed.str(), "Undo 102 \"World\"\n");
+}
+
 TEST_F(PlainWin32Example, ClosingDetachesAndLeavesNoWindow) {
   const int windows = Win32HostCount(WIN32_COUNT_WINDOWS);
   ASSERT_GT(windows, 4);
