@@ -149,7 +149,8 @@ std::optional<BOOL> SubclassChild(HWND window, BOOL flag) {
 }
 
 BOOL UnsubclassChild(HWND window) {
-  if (!RestoreWndProc(window)) return m_API::HostFalse;
+  // An attached container is given its procedure back only by detaching.
+  if (ListHasContainer(window) || !RestoreWndProc(window)) return m_API::HostFalse;
   KeepGrid(window);
   return m_API::HostTrue;
 }

@@ -112,6 +112,19 @@ TEST_F(NestedContainerTest, BothWorkAndGoBackInEveryOrder) {
   }
 }
 
+// A host's own walk over the outer container's windows restores children, but
+// an attached container only goes by detaching.
+TEST_F(NestedContainerTest, RestoringChildrenLeavesAnAttachedContainer) {
+  AttachOuter();
+  AttachInner();
+  EnumChildWindows(pic1(), EnumChildProc, 3);
+  EXPECT_EQ(UnsubclassChild(inner()), 0);
+  ExpectContainer(inner());
+  EXPECT_NE(ProcOf(button()), ChildWndProc);
+  DetachAllContainers();
+  ExpectAllGivenBack();
+}
+
 TEST_F(NestedContainerTest, DropsReachTheInnerAndTheOuterContainer) {
   const WNDPROC own = ProcOf(button2());
   AttachOuter();
