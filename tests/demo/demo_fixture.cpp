@@ -152,6 +152,16 @@ void DemoTest::drag(POINT from, POINT to, int steps) {
   play(command);
 }
 
+std::vector<SeenMessageBox> DemoTest::press(POINT point) {
+  play(command_at(demo::ReplayAction::move, point));
+  return play(command_at(demo::ReplayAction::down, point));
+}
+
+std::vector<SeenMessageBox> DemoTest::release(POINT point) {
+  play(command_at(demo::ReplayAction::move, point));
+  return play(command_at(demo::ReplayAction::up, point));
+}
+
 void DemoTest::type(std::string_view text) {
   demo::ReplayCommand command;
   command.action = demo::ReplayAction::type;

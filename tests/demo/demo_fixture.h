@@ -45,6 +45,9 @@ class DemoTest : public ::testing::Test {
   void click(POINT point);
   void dblclick(POINT point);
   void drag(POINT from, POINT to, int steps = 8);
+  // A press or a release of the left button at point, the mouse moved there first.
+  std::vector<SeenMessageBox> press(POINT point);
+  std::vector<SeenMessageBox> release(POINT point);
   void type(std::string_view text);
   void key(demo::ReplayKey key);
   // Lets the double-click time pass, so that the next press is a click of its own.

@@ -116,9 +116,12 @@ TEST_F(BadInputTest, ContainerDetachedByADragMoveHandler) {
 TEST_F(BadInputTest, ContainerDetachedByABeginDragHandler) {
   rec1.begin_drag = [this](BOOL&) { m_Tolvane::DetachContainerHwnd(pic1()); };
   PressAt(CentreOf(button()));
-  ExpectDragGone();
+  EXPECT_FALSE(State().Dragging);
+  // The picture box holds the pressed mouse itself, as a forms control does.
+  EXPECT_EQ(GetCapture(), pic1());
   EXPECT_TRUE(ScreenNow() == screen);
   ReleaseHere();
+  ExpectDragGone();
 }
 
 TEST_F(BadInputTest, ContainerDetachedByAStopDragHandler) {

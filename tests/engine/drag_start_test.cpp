@@ -65,8 +65,11 @@ TEST_F(DragStartTest, PressOnTheBackgroundDeselectsWithoutADrag) {
   EXPECT_EQ(PropOf(pic1(), m_Tolvane::Prop::SelectedHwnd), 0);
   EXPECT_EQ(VisibleGrabBoxes(pic1()), 0);
   EXPECT_EQ(rec1.Count("BeginDrag"), 1);  // only the first click's
-  EXPECT_EQ(GetCapture(), nullptr);
+  // The picture box holds the pressed mouse itself, as a forms control does.
+  EXPECT_EQ(GetCapture(), pic1());
   EXPECT_FALSE(State().Dragging);
+  ReleaseHere();
+  EXPECT_EQ(GetCapture(), nullptr);
 }
 
 TEST_F(DragStartTest, CancelledBeginDragLeavesTheChildSelectedWithItsBoxes) {
@@ -75,12 +78,13 @@ TEST_F(DragStartTest, CancelledBeginDragLeavesTheChildSelectedWithItsBoxes) {
   const RECT place = PlaceOf(button());
   PressAt(CentreOf(button()));
   EXPECT_FALSE(State().Dragging);
-  EXPECT_EQ(GetCapture(), nullptr);
+  EXPECT_EQ(GetCapture(), pic1()) << "only the picture box's own hold of the pressed mouse";
   EXPECT_RECT_EQ(RECT{}, InvertedOutline(before));
   EXPECT_EQ(PropOf(pic1(), m_Tolvane::Prop::SelectedHwnd), reinterpret_cast<LONG_PTR>(button()));
   EXPECT_EQ(VisibleGrabBoxes(pic1()), 8);
   MoveBy(30, 30);
   ReleaseHere();
+  EXPECT_EQ(GetCapture(), nullptr);
   EXPECT_EQ(rec1.Names(), (std::vector<std::string>{"BeginDrag"}));
   EXPECT_RECT_EQ(place, PlaceOf(button()));
 }

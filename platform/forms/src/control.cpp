@@ -74,6 +74,7 @@ LRESULT Control::handle_message(UINT message, WPARAM wparam, LPARAM lparam) {
     const detail::MouseTarget target = detail::mouse_target(*this, window, lparam, clicks_by_mouse(), clicks_);
     detail::raise_mouse_events(target, window, message, wparam, lparam, clicks_);
   }
+  detail::note_capture_change(message, clicks_);
   return result;
 }
 

@@ -150,6 +150,7 @@ LRESULT Form::handle_message(UINT message, WPARAM wparam, LPARAM lparam) {
     const detail::MouseTarget target = detail::mouse_target(*this, window, lparam, true, clicks_);
     detail::raise_mouse_events(target, window, message, wparam, lparam, clicks_);
   }
+  detail::note_capture_change(message, clicks_);
   return result;
 }
 

@@ -45,6 +45,22 @@ int message_button(UINT message) {
   }
 }
 
+// The window keeps the mouse from a left press to its release, as long as the
+// button is still down when the press is handled (a nested loop may have taken
+// the release out of the queue already). False when it is up.
+bool hold_press(HWND window) {
+  if (GetKeyState(VK_LBUTTON) >= 0) return false;
+  if (GetCapture() != window) SetCapture(window);
+  return true;
+}
+
+// Whether the release at point (client pixels of window) happened over the
+// window itself rather than over a child or another window it overlaps.
+bool released_over(HWND window, POINT point) {
+  ClientToScreen(window, &point);
+  return WindowFromPoint(point) == window;
+}
+
 }  // namespace
 
 bool is_mouse_message(UINT message) { return message >= WM_MOUSEFIRST && message <= WM_MBUTTONDBLCLK; }
@@ -75,25 +91,49 @@ void raise_mouse_events(const MouseTarget& target, HWND window, UINT message, WP
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
-      if (message == WM_LBUTTONDOWN) tracker.pressed = &object;
+      if (message == WM_LBUTTONDOWN) {
+        tracker.pressed = hold_press(window) ? &object : nullptr;
+        tracker.clicked = nullptr;
+      }
       raise(object.on_mouse_down, event);
       break;
     case WM_LBUTTONDBLCLK:
     case WM_RBUTTONDBLCLK:
-    case WM_MBUTTONDBLCLK:
-      // The release after a double-click is no second Click.
-      if (message == WM_LBUTTONDBLCLK) tracker.pressed = nullptr;
+    case WM_MBUTTONDBLCLK: {
+      // Only the second press of two clicks of this object is its DblClick;
+      // the release after it is no second Click.
+      const bool double_click = message == WM_LBUTTONDBLCLK && tracker.clicked == &object;
+      if (message == WM_LBUTTONDBLCLK) {
+        hold_press(window);
+        tracker.pressed = nullptr;
+        tracker.clicked = nullptr;
+      }
       raise(object.on_mouse_down, event);
-      if (target.clicks && message == WM_LBUTTONDBLCLK) raise(object.on_dbl_click);
+      if (target.clicks && double_click) raise(object.on_dbl_click);
       break;
+    }
     default: {  // a release
-      const bool click = message == WM_LBUTTONUP && tracker.pressed == &object && PtInRect(&target.area, point);
-      if (message == WM_LBUTTONUP) tracker.pressed = nullptr;
+      const bool click = message == WM_LBUTTONUP && tracker.pressed == &object && PtInRect(&target.area, point) &&
+                         released_over(window, point);
+      if (message == WM_LBUTTONUP) {
+        tracker.pressed = nullptr;
+        if (GetCapture() == window) ReleaseCapture();
+      }
       raise(object.on_mouse_up, event);
-      if (target.clicks && click && IsWindow(window)) raise(object.on_click);
+      if (target.clicks && click && IsWindow(window)) {
+        tracker.clicked = &object;
+        raise(object.on_click);
+      }
       break;
     }
   }
+}
+
+void note_capture_change(UINT message, ClickTracker& tracker) {
+  // Losing the mouse while the button is still down ends the press: its
+  // release, wherever it happens, is no click. The release itself may give
+  // the capture up first (a button's own procedure, the end of a drag).
+  if (message == WM_CAPTURECHANGED && GetKeyState(VK_LBUTTON) < 0) tracker.pressed = nullptr;
 }
 
 }  // namespace forms::detail

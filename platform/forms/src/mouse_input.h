@@ -23,9 +23,13 @@ bool is_mouse_message(UINT message);
 MouseTarget mouse_target(Object& object, HWND window, LPARAM lparam, bool clicks, const ClickTracker& tracker);
 
 // Raises the mouse events of target for message, a mouse message of window.
-// With target.clicks, a left press and release over the target raise Click
-// and a left double-click DblClick.
+// A left press makes the window hold the mouse capture until the release.
+// With target.clicks, a left press and a release both over the target, the
+// button held between, raise Click, and the second press of a double-click
+// whose first click was one of the target raises DblClick.
 void raise_mouse_events(const MouseTarget& target, HWND window, UINT message, WPARAM wparam, LPARAM lparam,
                         ClickTracker& tracker);
+// Forgets a press of the window that lost the mouse capture before its release.
+void note_capture_change(UINT message, ClickTracker& tracker);
 
 }  // namespace forms::detail

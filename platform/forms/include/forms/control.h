@@ -19,9 +19,11 @@ class Container;
 class Form;
 
 // What the left button went down on in a window (the window's object or a
-// windowless control in it), so that the next release over it is a click.
+// windowless control in it), so that the next release over it is a click,
+// and what the last click was, so that a second press on it is a double-click.
 struct ClickTracker {
   const Object* pressed = nullptr;
+  const Object* clicked = nullptr;
 };
 
 class Control : public Object {
