@@ -31,7 +31,7 @@ void set_grid(forms::PictureBox* container) {
   m_Tolvane::SetSnapToGrid(container, HostTrue);
 }
 
-void warn(const std::string& text) { forms::msg_box(text, MB_OK | MB_ICONEXCLAMATION); }
+void warn(const forms::Form& form, const std::string& text) { forms::msg_box(form, text, MB_OK | MB_ICONEXCLAMATION); }
 
 }  // namespace
 
@@ -76,11 +76,12 @@ void FrmTest::update_grid() {
 
 void FrmTest::add_control() {
   if (AddCount == kInt16Max) {
-    warn("Command3 has added " + std::to_string(kInt16Max) + " controls, as many as it can count; it adds no more.");
+    warn(*this,
+         "Command3 has added " + std::to_string(kInt16Max) + " controls, as many as it can count; it adds no more.");
     return;
   }
   if (container2_full_) {
-    warn("Container 2 has no room for another control: its top would pass " + std::to_string(kInt16Max) +
+    warn(*this, "Container 2 has no room for another control: its top would pass " + std::to_string(kInt16Max) +
          " twips. No control was added.");
     return;
   }
@@ -89,7 +90,8 @@ void FrmTest::add_control() {
   try {
     control = &controls().add(kAddedControlProgId, name, *PicContainer2);
   } catch (const forms::ControlError&) {
-    warn(std::string("The control \"") + kAddedControlProgId + "\" is not installed, so Command3 cannot add one.");
+    warn(*this,
+         std::string("The control \"") + kAddedControlProgId + "\" is not installed, so Command3 cannot add one.");
     return;
   }
   control->move(0, AddTop);
@@ -111,6 +113,6 @@ void FrmTest::attach_container2() {
   PicContainer2->refresh();
 }
 
-void FrmTest::show_d_message() { forms::msg_box("D", MB_OK); }
+void FrmTest::show_d_message() { forms::msg_box(*this, "D", MB_OK); }
 
 }  // namespace demo

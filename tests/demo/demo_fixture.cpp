@@ -37,15 +37,23 @@ struct Playing {
   std::deque<std::vector<INPUT>> steps;
   std::vector<SeenMessageBox> seen;
   std::set<HWND> answered;
+  // Set when the steps are to go into a box rather than the box being answered.
+  std::function<void(HWND)> box_seen;
+  bool box_left_open = false;
 };
 Playing* playing = nullptr;
 
-HWND open_message_box() {
-  std::vector<HWND> top;
+std::vector<HWND> open_message_boxes() {
+  std::vector<HWND> top, boxes;
   EnumWindows(collect, reinterpret_cast<LPARAM>(&top));
   for (HWND window : top)
-    if (IsWindowVisible(window) && class_of(window) != forms::Form::window_class) return window;
-  return nullptr;
+    if (IsWindowVisible(window) && class_of(window) != forms::Form::window_class) boxes.push_back(window);
+  return boxes;
+}
+
+HWND open_message_box() {
+  std::vector<HWND> boxes = open_message_boxes();
+  return boxes.empty() ? nullptr : boxes.front();
 }
 
 // Reads a message box that is up and answers it with Enter.
@@ -74,6 +82,23 @@ void CALLBACK play_tick(HWND, UINT, UINT_PTR, DWORD) {
   if (playing && !answer_message_box()) play_next_step();
 }
 
+void CALLBACK play_into_box_tick(HWND, UINT, UINT_PTR, DWORD) {
+  const std::vector<HWND> boxes = open_message_boxes();
+  if (!playing || boxes.empty()) return;
+  for (HWND box : boxes)
+    if (playing->answered.insert(box).second) playing->box_seen(box);
+  if (!playing->steps.empty()) {
+    play_next_step();
+  } else {
+    playing->box_left_open = true;
+    for (HWND left_open : open_message_boxes()) PostMessageA(left_open, WM_CLOSE, 0, 0);
+  }
+}
+
+}  // namespace
+
+void pump() { forms::do_events(); }
+
 demo::ReplayCommand command_at(demo::ReplayAction action, POINT point) {
   demo::ReplayCommand command;
   command.action = action;
@@ -82,9 +107,12 @@ demo::ReplayCommand command_at(demo::ReplayAction action, POINT point) {
   return command;
 }
 
-}  // namespace
-
-void pump() { forms::do_events(); }
+demo::ReplayCommand key_command(demo::ReplayKey key) {
+  demo::ReplayCommand command;
+  command.action = demo::ReplayAction::key;
+  command.key = key;
+  return command;
+}
 
 void DemoTest::SetUp() {
   testing_support::boot_headless();
@@ -136,6 +164,22 @@ std::vector<SeenMessageBox> DemoTest::play(const demo::ReplayCommand& command) {
   return now.seen;
 }
 
+bool DemoTest::input_closes_message_box(const std::function<void()>& opens_box,
+                                        const std::vector<demo::ReplayCommand>& commands,
+                                        const std::function<void(HWND box)>& seen) {
+  Playing now;
+  for (const demo::ReplayCommand& command : commands)
+    for (std::vector<INPUT>& step : demo::input_steps(command)) now.steps.push_back(std::move(step));
+  now.box_seen = seen;
+  playing = &now;
+  UINT_PTR timer = SetTimer(nullptr, 0, 10, play_into_box_tick);
+  opens_box();
+  KillTimer(nullptr, timer);
+  playing = nullptr;
+  pump();
+  return !now.box_left_open;
+}
+
 void DemoTest::click(POINT point) { play(command_at(demo::ReplayAction::click, point)); }
 
 std::vector<SeenMessageBox> DemoTest::click_seeing_boxes(POINT point) {
@@ -169,12 +213,7 @@ void DemoTest::type(std::string_view text) {
   play(command);
 }
 
-void DemoTest::key(demo::ReplayKey key) {
-  demo::ReplayCommand command;
-  command.action = demo::ReplayAction::key;
-  command.key = key;
-  play(command);
-}
+void DemoTest::key(demo::ReplayKey key) { play(key_command(key)); }
 
 void DemoTest::pause() {
   Win32HostAdvanceClock(GetDoubleClickTime() + 1);

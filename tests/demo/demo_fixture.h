@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,6 +21,10 @@ namespace demo_test {
 
 // Messages waiting for the thread, dispatched.
 void pump();
+
+// A replay command at a point of the screen, and one of a key.
+demo::ReplayCommand command_at(demo::ReplayAction action, POINT point);
+demo::ReplayCommand key_command(demo::ReplayKey key);
 
 // A message box seen while it was up.
 struct SeenMessageBox {
@@ -56,6 +61,13 @@ class DemoTest : public ::testing::Test {
   // Enter, as a person would, and returned.
   std::vector<SeenMessageBox> play(const demo::ReplayCommand& command);
   std::vector<SeenMessageBox> click_seeing_boxes(POINT point);
+  // Runs code that opens a message box and plays the commands into it, as a
+  // person goes on while the box waits; seen is called once with the box when
+  // it is up. True when the input closed it; a box the input left open is
+  // closed through its close button's message, so that nothing hangs.
+  bool input_closes_message_box(const std::function<void()>& opens_box,
+                                const std::vector<demo::ReplayCommand>& commands,
+                                const std::function<void(HWND box)>& seen);
 
   std::unique_ptr<demo::FrmTest> form_;
 };

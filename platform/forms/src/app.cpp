@@ -63,12 +63,6 @@ void do_events() {
   }
 }
 
-int msg_box(std::string_view prompt, UINT style, std::string_view title) {
-  const std::string text(prompt);
-  const std::string caption(title.empty() ? std::string_view(app_title()) : title);
-  return MessageBoxA(GetActiveWindow(), text.c_str(), caption.c_str(), style);
-}
-
 namespace detail {
 
 void form_loaded(Form& form) { state().loaded.push_back(&form); }

@@ -28,9 +28,12 @@ void do_events();
 // The loaded forms, in load order.
 const std::vector<Form*>& loaded_forms();
 
-// A modal message box owned by the active window; style is a MessageBoxA
-// style (0 is MB_OK); an empty title takes app_title(). Returns the button
-// pressed (IDOK, ...).
+// A message box modal to the whole program: every loaded form is disabled
+// while it is up, so it keeps the activation and the keyboard focus until it
+// closes. It is owned by the asking form when that is loaded, else by the
+// main form (the first loaded one). style is a MessageBoxA style (0 is
+// MB_OK); an empty title takes app_title(). Returns the button pressed (IDOK, ...).
 int msg_box(std::string_view prompt, UINT style = 0, std::string_view title = {});
+int msg_box(const Form& asking, std::string_view prompt, UINT style = 0, std::string_view title = {});
 
 }  // namespace forms
