@@ -45,6 +45,9 @@ FrmTest::FrmTest()
       drag_event_log_([this](const std::string& line) { LogEvent(line); }, [this] { press_started_drag_ = true; }) {
   on_load = [this] { form_load(); };
   on_query_unload = [this](int&, int) { form_query_unload(); };
+  // A child of a container dropped into the form container sample comes back
+  // when that form closes, which detached it; it drags in its container again.
+  on_control_returned = [](forms::Control& control) { m_Tolvane::SubclassChild(control.hwnd(), HostTrue); };
 }
 
 void FrmTest::LogEvent(std::string_view text) {

@@ -105,6 +105,44 @@ TEST_F(FormContainer, ChildrenOfTheMainContainersMoveIntoTheSample) {
   for (const std::string& line : log()) EXPECT_EQ(line.find("OBJECT DROP"), std::string::npos) << line;
 }
 
+// Closing the sample form would destroy the main form's controls it holds;
+// they go back to the container they came from, where they had been, and drag there again.
+TEST_F(FormContainer, ClosingGivesBackTheMainFormsControlsDroppedIntoIt) {
+  click(centre(window("Command3")));
+  pause();
+  click(centre(window("Command5")));
+  pause();
+  struct Dropped {
+    const char* name;
+    POINT into_sample;
+    HWND window = nullptr;
+    HWND home = nullptr;
+    RECT place{};
+  };
+  Dropped dropped[] = {{"Check1", {300, 220}}, {"Command2", {200, 200}}, {"Wiblet0", {300, 100}}};
+  for (Dropped& d : dropped) {
+    d.window = window(d.name);
+    d.home = GetParent(d.window);
+    d.place = client_rect_in_parent(d.window);
+    drag(centre(d.window), client_point(sample().hwnd(), d.into_sample.x, d.into_sample.y));
+    pause();
+    ASSERT_EQ(GetParent(d.window), sample().hwnd()) << d.name;
+  }
+  close_sample();
+  ASSERT_FALSE(sample().loaded());
+  for (const Dropped& d : dropped) {
+    ASSERT_TRUE(IsWindow(d.window)) << d.name;
+    EXPECT_EQ(control(d.name).hwnd(), d.window) << d.name;
+    EXPECT_EQ(GetParent(d.window), d.home) << d.name;
+    RECT place = client_rect_in_parent(d.window);
+    EXPECT_TRUE(EqualRect(&place, &d.place)) << d.name;
+  }
+  HWND check = dropped[0].window;
+  drag(centre(check), offset(centre(check), 24, 16));
+  EXPECT_EQ(log().front().rfind("STOP DRAG", 0), 0u);
+  EXPECT_NE(client_rect_in_parent(check).left, dropped[0].place.left);
+}
+
 TEST_F(FormContainer, ClosesAndReopensAttachedAgain) {
   close_sample();
   EXPECT_FALSE(sample().loaded());

@@ -240,5 +240,41 @@ TEST_F(FormLifecycle, DestroyingTheFormObjectDestroysItsWindowWithoutEvents) {
   EXPECT_TRUE(forms::loaded_forms().empty());
 }
 
+// A control moved into another form (as a drag does, by SetParent) goes back
+// to the container of its own form it came from when that form closes,
+// at its last place there, rather than being destroyed with it.
+TEST_F(FormLifecycle, ClosingAFormGivesBackTheControlsOfOtherForms) {
+  forms::PictureBox* picture = nullptr;
+  forms::CommandButton* button = nullptr;
+  TestForm& home = make_form([&](TestForm& t) {
+    picture = &t.add<forms::PictureBox>("Picture", t, {.left = 150, .top = 150, .width = 3000, .height = 3000});
+    button = &t.add<forms::CommandButton>("Button", *picture, {.caption = "B", .left = 150, .top = 150});
+  });
+  home.show();
+  TestForm other(forms::FormSettings{.caption = "Other", .left = 9000, .top = 1500, .width = 3000, .height = 3000,
+                                     .start_up_position = forms::StartUpPosition::manual});
+  other.show();
+  pump();
+  std::vector<forms::Control*> returned;
+  home.on_control_returned = [&returned](forms::Control& control) { returned.push_back(&control); };
+
+  HWND window = button->hwnd();
+  SetWindowPos(window, nullptr, 30, 40, 70, 25, SWP_NOZORDER);  // its last place at home
+  SetParent(window, other.hwnd());
+  SetWindowPos(window, nullptr, 5, 6, 50, 20, SWP_NOZORDER);
+  other.unload();
+  ASSERT_TRUE(IsWindow(window));
+  EXPECT_EQ(button->hwnd(), window);
+  EXPECT_EQ(GetParent(window), picture->hwnd());
+  RECT place{};
+  GetWindowRect(window, &place);
+  MapWindowPoints(nullptr, picture->hwnd(), reinterpret_cast<POINT*>(&place), 2);
+  EXPECT_EQ(place.left, 30);
+  EXPECT_EQ(place.top, 40);
+  EXPECT_EQ(place.right, 100);
+  EXPECT_EQ(place.bottom, 65);
+  EXPECT_EQ(returned, std::vector<forms::Control*>{button});
+}
+
 }  // namespace
 }  // namespace forms_test

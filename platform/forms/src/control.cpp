@@ -5,6 +5,7 @@
 #include "event_scope.h"
 #include "forms/app.h"
 #include "forms/container.h"
+#include "forms/form.h"
 #include "forms/twips.h"
 #include "handle_value.h"
 #include "mouse_input.h"
@@ -57,7 +58,51 @@ LRESULT Control::dispatch(UINT message, WPARAM wparam, LPARAM lparam) {
     return result;
   }
   if (closing_) return call_previous(message, wparam, lparam);
+  // A move into another container comes as SetParent and then a move there;
+  // the control's place in its own form is known before and after.
+  if (message == WM_WINDOWPOSCHANGING || message == WM_WINDOWPOSCHANGED) {
+    note_home();
+    const LRESULT result = handle_message(message, wparam, lparam);
+    if (message == WM_WINDOWPOSCHANGED && hwnd_) note_home();
+    return result;
+  }
   return handle_message(message, wparam, lparam);
+}
+
+namespace {
+
+const Form* form_of(Container* container) {
+  if (!container) return nullptr;
+  Object& object = container->container_object();
+  if (object.type() == ObjectType::form) return &static_cast<const Form&>(object);
+  return &static_cast<const Control&>(object).form();
+}
+
+}  // namespace
+
+void Control::note_home() {
+  if (!hwnd_) return;
+  HWND parent = GetParent(hwnd_);
+  if (form_of(Container::from_window(parent)) != form_) return;
+  home_ = parent;
+  home_bounds_ = bounds_pixels();
+}
+
+bool Control::lies_in_form(const Form& form) const {
+  return hwnd_ && form_of(Container::from_window(GetParent(hwnd_))) == &form;
+}
+
+bool Control::return_home() {
+  if (!hwnd_) return false;
+  const Form* own = form_of(Container::from_window(home_));
+  HWND home = own == form_ ? home_ : form_->hwnd();
+  if (!home) return false;
+  SetParent(hwnd_, home);
+  if (hwnd_) {
+    SetWindowPos(hwnd_, nullptr, home_bounds_.left, home_bounds_.top, home_bounds_.right - home_bounds_.left,
+                 home_bounds_.bottom - home_bounds_.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  return true;
 }
 
 LRESULT Control::handle_message(UINT message, WPARAM wparam, LPARAM lparam) {
@@ -111,6 +156,7 @@ void Control::adopt_window(HWND window) {
   if (Container* container = Container::from_window(GetParent(window))) {
     SendMessageA(window, WM_SETFONT, reinterpret_cast<WPARAM>(container->font()), FALSE);
   }
+  note_home();
 }
 
 void Control::set_windowless(Container& container) {

@@ -43,7 +43,7 @@ Form::~Form() {
   // handlers while the windows go.
   closing_ = true;
   for (const auto& control : controls_) control->closing_ = true;
-  if (hwnd_) DestroyWindow(hwnd_);
+  destroy_window();
   if (hwnd_) window_gone();
 }
 
@@ -117,9 +117,28 @@ bool Form::unload(int mode) {
   int cancel = 0;
   detail::raise(on_query_unload, cancel, mode);
   if (cancel == 0 && loaded()) detail::raise(on_unload, cancel);
-  if (cancel == 0 && hwnd_) DestroyWindow(hwnd_);
+  if (cancel == 0) destroy_window();
   unloading_ = false;
   return cancel == 0;
+}
+
+void Form::destroy_window() {
+  if (!hwnd_) return;
+  give_back_controls();
+  if (hwnd_) DestroyWindow(hwnd_);
+}
+
+void Form::give_back_controls() {
+  const std::vector<Form*> forms = loaded_forms();
+  for (Form* other : forms) {
+    if (other == this || !other->loaded()) continue;
+    for (const auto& control : other->controls_) {
+      if (!control->lies_in_form(*this) || !control->return_home()) continue;
+      Control& returned = *control;
+      if (!other->closing_) detail::raise(other->on_control_returned, returned);
+      if (!hwnd_) return;
+    }
+  }
 }
 
 void Form::window_gone() {

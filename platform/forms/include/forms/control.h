@@ -125,6 +125,14 @@ class Control : public Object {
   friend LRESULT CALLBACK control_subclass_proc(HWND, UINT, WPARAM, LPARAM);
 
   LRESULT dispatch(UINT message, WPARAM wparam, LPARAM lparam);
+  // Remembers the container the control lies in, and its place there, when
+  // that container is of the control's own form.
+  void note_home();
+  // Whether the window lies directly in form or in one of form's controls.
+  bool lies_in_form(const Form& form) const;
+  // Puts the window back into the home container (the form itself when that
+  // is gone) at its home place; false when there is no window to move.
+  bool return_home();
   // Places the control; omitted values keep their current pixels.
   void place(std::optional<int> left, std::optional<int> top, std::optional<int> width, std::optional<int> height);
   RECT bounds_pixels() const;
@@ -142,6 +150,8 @@ class Control : public Object {
   bool windowless_enabled_ = true;
   bool closing_ = false;  // being destroyed: messages only go on to the previous procedure
   ClickTracker clicks_;
+  HWND home_ = nullptr;
+  RECT home_bounds_{};
 };
 
 LRESULT CALLBACK control_subclass_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);

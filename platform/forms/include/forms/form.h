@@ -17,7 +17,7 @@
 //
 // Left, Top, Width and Height of a form are those of its client area, in
 // twips of the screen. Events: Load, QueryUnload, Unload, Click, DblClick,
-// MouseDown, MouseUp, MouseMove.
+// MouseDown, MouseUp, MouseMove, and ControlReturned.
 #pragma once
 
 #include <windows.h>
@@ -115,6 +115,9 @@ class Form : public Object, public Container {
   std::function<void()> on_load;
   std::function<void(int& cancel, int unload_mode)> on_query_unload;
   std::function<void(int& cancel)> on_unload;
+  // Another form that closed held this control of ours; it has gone back to
+  // the container of this form it came from, at the place it had there.
+  std::function<void(Control& control)> on_control_returned;
 
   // The window class of every form.
   static constexpr const char* window_class = "BrisquelForm";
@@ -134,6 +137,10 @@ class Form : public Object, public Container {
   // Moves and sizes the window so that its client area is client (screen pixels).
   void set_client_rect(const RECT& client);
   RECT client_rect_pixels() const;
+  // Sends the controls of other forms that lie in this one back home, so
+  // that destroying this form's windows destroys none of theirs.
+  void give_back_controls();
+  void destroy_window();
   void window_gone();
 
   FormSettings settings_;
