@@ -1,6 +1,9 @@
 #include "demo/app/input_injection.h"
 
+#include <cctype>
 #include <cstring>
+#include <iterator>
+#include <utility>
 
 namespace demo {
 namespace {
@@ -58,7 +61,7 @@ KeyStroke stroke_for(char c) {
   return {};
 }
 
-WORD virtual_key_of(ReplayKey key) {
+WORD virtual_key_of(ReplayKey key, int function_number) {
   switch (key) {
     case ReplayKey::enter: return VK_RETURN;
     case ReplayKey::escape: return VK_ESCAPE;
@@ -71,6 +74,7 @@ WORD virtual_key_of(ReplayKey key) {
     case ReplayKey::down: return VK_DOWN;
     case ReplayKey::home: return VK_HOME;
     case ReplayKey::end: return VK_END;
+    case ReplayKey::function: return static_cast<WORD>(VK_F1 + function_number - 1);
     case ReplayKey::character: break;
   }
   return 0;
@@ -101,10 +105,23 @@ void append_mouse_button(std::vector<INPUT>& inputs, bool down) {
 }
 
 void append_key(std::vector<INPUT>& inputs, ReplayKey key, char character) {
-  if (key == ReplayKey::character)
-    append_stroke(inputs, stroke_for(character));
-  else
-    append_stroke(inputs, {virtual_key_of(key), false});
+  append_stroke(inputs, key == ReplayKey::character ? stroke_for(character) : KeyStroke{virtual_key_of(key, 0)});
+}
+
+void append_key(std::vector<INPUT>& inputs, const ReplayCommand& command) {
+  const ReplayModifiers& held = command.held;
+  const bool modified = held.ctrl || held.shift || held.alt;
+  KeyStroke stroke{virtual_key_of(command.key, command.function_number), false};
+  if (command.key == ReplayKey::character) {
+    stroke = stroke_for(command.character);
+    if (modified && std::isalpha(static_cast<unsigned char>(command.character))) stroke.shift = false;
+  }
+  const std::pair<bool, WORD> modifiers[] = {{held.ctrl, VK_CONTROL}, {held.alt, VK_MENU}, {held.shift, VK_SHIFT}};
+  for (const auto& [down, key] : modifiers)
+    if (down) append_virtual_key(inputs, key, false);
+  append_stroke(inputs, stroke);
+  for (auto it = std::rbegin(modifiers); it != std::rend(modifiers); ++it)
+    if (it->first) append_virtual_key(inputs, it->second, true);
 }
 
 void append_text(std::vector<INPUT>& inputs, std::string_view text) {

@@ -19,6 +19,10 @@ void append_mouse_move(std::vector<INPUT>& inputs, int x, int y);
 void append_mouse_button(std::vector<INPUT>& inputs, bool down);
 // A press and release of the key, with Shift around it where the character needs it.
 void append_key(std::vector<INPUT>& inputs, ReplayKey key, char character);
+// The key of a `key` command inside the modifiers it holds. With a modifier,
+// a letter is its key whatever its case: `ctrl+Z` is Ctrl and Z, with Shift
+// only where it is held.
+void append_key(std::vector<INPUT>& inputs, const ReplayCommand& command);
 void append_text(std::vector<INPUT>& inputs, std::string_view text);
 
 // Sends the inputs in one call; false when not all of them went in.

@@ -42,7 +42,7 @@ std::deque<std::vector<INPUT>> input_steps(const ReplayCommand& command) {
       button_at(command.x2, command.y2, false);
       break;
     case ReplayAction::key:
-      append_key(step(), command.key, command.character);
+      append_key(step(), command);
       break;
     case ReplayAction::type:
       for (char c : command.text) append_text(step(), std::string_view(&c, 1));

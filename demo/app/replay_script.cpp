@@ -79,7 +79,36 @@ constexpr std::array<NamedKey, 11> kKeyNames{{
 
 bool printable(char c) { return c >= 0x20 && c < 0x7F; }
 
-void read_key(std::string_view name, ReplayCommand& command) {
+// F1 to F12; 0 for any other name.
+int function_number(std::string_view name) {
+  if (name.size() < 2 || lower(name[0]) != 'f' || name[1] == '0') return 0;
+  int number = 0;
+  auto [end, error] = std::from_chars(name.data() + 1, name.data() + name.size(), number);
+  return error == std::errc() && end == name.data() + name.size() && number <= 12 ? number : 0;
+}
+
+// "Ctrl+", "Shift+" and "Alt+" before the key, in any order; a key that is
+// itself '+' may follow them ("ctrl++").
+std::string_view read_modifiers(std::string_view name, ReplayModifiers& held) {
+  for (size_t plus = name.find('+'); plus != std::string_view::npos && plus > 0 && plus + 1 < name.size();
+       plus = name.find('+')) {
+    const std::string_view modifier = name.substr(0, plus);
+    if (same_word(modifier, "ctrl")) {
+      held.ctrl = true;
+    } else if (same_word(modifier, "shift")) {
+      held.shift = true;
+    } else if (same_word(modifier, "alt")) {
+      held.alt = true;
+    } else {
+      throw LineFault{"unknown modifier '" + std::string(modifier) + "' (Ctrl, Shift, Alt)"};
+    }
+    name.remove_prefix(plus + 1);
+  }
+  return name;
+}
+
+void read_key(std::string_view words, ReplayCommand& command) {
+  const std::string_view name = read_modifiers(words, command.held);
   if (name.size() == 1 && printable(name[0])) {
     command.key = ReplayKey::character;
     command.character = name[0];
@@ -91,8 +120,14 @@ void read_key(std::string_view name, ReplayCommand& command) {
       return;
     }
   }
+  if (const int number = function_number(name)) {
+    command.key = ReplayKey::function;
+    command.function_number = number;
+    return;
+  }
   throw LineFault{"unknown key '" + std::string(name) +
-                  "' (Enter, Escape, Tab, Backspace, Delete, Left, Right, Up, Down, Home, End or one character)"};
+                  "' (Enter, Escape, Tab, Backspace, Delete, Left, Right, Up, Down, Home, End, F1 to F12 or one "
+                  "character, after any of Ctrl+, Shift+ and Alt+)"};
 }
 
 // The text of a `type` line: everything after the command word and the one

@@ -24,7 +24,12 @@ enum class ReplayAction {
 };
 
 // Keys a replay can press besides single characters.
-enum class ReplayKey { character, enter, escape, tab, backspace, del, left, right, up, down, home, end };
+enum class ReplayKey { character, enter, escape, tab, backspace, del, left, right, up, down, home, end, function };
+
+// The keys held down around a key: `key ctrl+shift+z`.
+struct ReplayModifiers {
+  bool ctrl = false, shift = false, alt = false;
+};
 
 struct ReplayCommand {
   ReplayAction action = ReplayAction::move;
@@ -33,6 +38,8 @@ struct ReplayCommand {
   int steps = 0;
   ReplayKey key = ReplayKey::character;
   char character = 0;  // the key when it is ReplayKey::character
+  int function_number = 0;  // 1 to 12 when it is ReplayKey::function
+  ReplayModifiers held;
   std::uint32_t milliseconds = 0;
   std::string text;
 };

@@ -36,4 +36,12 @@ std::string object_drop_line(HWND container, HWND source, HWND object) {
          "   Object=" + number(object);
 }
 
+std::string drag_cancel_line(HWND container, HWND object) {
+  return container_and_object("DRAG CANCEL", container, object);
+}
+
+std::string undo_line(HWND container, HWND object) { return container_and_object("UNDO", container, object); }
+
+std::string redo_line(HWND container, HWND object) { return container_and_object("REDO", container, object); }
+
 }  // namespace demo

@@ -26,4 +26,12 @@ void DragEventLog::ObjectDrop(HWND hWndContainerSource, HWND hWndContainer, HWND
   log_(object_drop_line(hWndContainer, hWndContainerSource, hWndObject));
 }
 
+void DragEventLog::DragCancel(HWND hWndContainer, HWND hWndObject) {
+  log_(drag_cancel_line(hWndContainer, hWndObject));
+}
+
+void DragEventLog::Undo(HWND hWndContainer, HWND hWndObject) { log_(undo_line(hWndContainer, hWndObject)); }
+
+void DragEventLog::Redo(HWND hWndContainer, HWND hWndObject) { log_(redo_line(hWndContainer, hWndObject)); }
+
 }  // namespace demo

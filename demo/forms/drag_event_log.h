@@ -22,6 +22,9 @@ class DragEventLog : public ClsEventsHandler {
   void BeforeEdit(HWND hWndContainer, HWND hWndObject, BOOL& Cancel) override;
   void AfterEdit(HWND hWndContainer, HWND hWndObject, std::string& WindowText, BOOL& Cancel) override;
   void ObjectDrop(HWND hWndContainerSource, HWND hWndContainer, HWND hWndObject, BOOL& Reject) override;
+  void DragCancel(HWND hWndContainer, HWND hWndObject) override;
+  void Undo(HWND hWndContainer, HWND hWndObject) override;
+  void Redo(HWND hWndContainer, HWND hWndObject) override;
 
  private:
   std::function<void(const std::string&)> log_;

@@ -23,6 +23,7 @@ FrmTest2::FrmTest2()
     m_Tolvane::SetShowGrid(this, HostTrue);
     m_Tolvane::SetSnapToGrid(this, HostTrue);
     m_Tolvane::AttachContainer(this, HostTrue, HostTrue, std::nullopt, nullptr);
+    m_Tolvane::SetKeyboardLayout(hwnd(), HostTrue);
   };
   on_query_unload = [this](int&, int) { m_Tolvane::DetachContainer(this); };
 }

@@ -89,6 +89,8 @@ void FrmTest::create_controls() {
     press_started_drag_ = false;
   };
   PicContainer->on_mouse_up = [this](const forms::MouseEvent&) { press_started_drag_ = false; };
+  // A key's move or size is a drag with no press to follow it.
+  PicContainer->on_key_down = [this](int, int) { press_started_drag_ = false; };
   PicContainer->on_click = [this] {
     if (!press_is_drag_) show_d_message();
   };

@@ -215,6 +215,19 @@ void DemoTest::type(std::string_view text) {
 
 void DemoTest::key(demo::ReplayKey key) { play(key_command(key)); }
 
+void DemoTest::drag_and_escape(POINT from, POINT to) {
+  press(from);
+  play(command_at(demo::ReplayAction::move, to));
+  key("escape");
+  release(to);
+}
+
+void DemoTest::key(std::string_view name) {
+  const demo::ReplayScript script = demo::parse_replay("key " + std::string(name));
+  ASSERT_EQ(script.commands.size(), 1u) << name;
+  play(script.commands[0]);
+}
+
 void DemoTest::pause() {
   Win32HostAdvanceClock(GetDoubleClickTime() + 1);
   pump();

@@ -53,8 +53,12 @@ class DemoTest : public ::testing::Test {
   // A press or a release of the left button at point, the mouse moved there first.
   std::vector<SeenMessageBox> press(POINT point);
   std::vector<SeenMessageBox> release(POINT point);
+  // Presses at from, moves to to, presses Escape, then releases.
+  void drag_and_escape(POINT from, POINT to);
   void type(std::string_view text);
   void key(demo::ReplayKey key);
+  // A key named as a replay names it, modifiers included: "ctrl+z", "F2".
+  void key(std::string_view name);
   // Lets the double-click time pass, so that the next press is a click of its own.
   void pause();
   // Plays the command; every message box it opens is read and closed with

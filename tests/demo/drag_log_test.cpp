@@ -52,6 +52,87 @@ TEST_F(DragLog, Container2OpensNoEditor) {
   EXPECT_TRUE(log().empty());
 }
 
+TEST_F(DragLog, EscapeCancelsADragAndLogsDragCancel) {
+  HWND pic = window("PicContainer");
+  HWND check = window("Check1");
+  const RECT before = screen_rect(check);
+  click(centre(check));
+  pause();
+  drag_and_escape(centre(check), offset(centre(check), 50, 30));
+  EXPECT_EQ(screen_rect(check).left, before.left);
+  EXPECT_EQ(screen_rect(check).top, before.top);
+  const std::vector<std::string> lines = log();
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[0], demo::drag_cancel_line(pic, check));
+  EXPECT_EQ(lines[1], demo::begin_drag_line(pic, check));
+}
+
+TEST_F(DragLog, TheKeysMoveSizeUndoAndRedoInContainer1AndLogIt) {
+  HWND pic = window("PicContainer");
+  HWND check = window("Check1");
+  click(centre(check));
+  pause();
+  const RECT start = screen_rect(check);
+  // Container 1 snaps to its 8-pixel grid; Ctrl keeps one pixel.
+  const struct {
+    const char* key;
+    LONG dx, dw, dh;
+  } steps[] = {{"ctrl+left", -1, 0, 0}, {"ctrl+shift+right", 0, 1, 0}, {"ctrl+shift+down", 0, 0, 1}};
+  RECT expected = start;
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.key);
+    key(step.key);
+    const RECT now = screen_rect(check);
+    const std::vector<std::string> lines = log();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0], demo::stop_drag_line(pic, check, now.left, now.top, now.right - now.left, now.bottom - now.top));
+    EXPECT_EQ(lines[1], demo::begin_drag_line(pic, check));
+    EXPECT_EQ(now.left, expected.left + step.dx);
+    EXPECT_EQ(now.right - now.left, expected.right - expected.left + step.dw);
+    EXPECT_EQ(now.bottom - now.top, expected.bottom - expected.top + step.dh);
+    expected = now;
+  }
+  key("right");
+  EXPECT_EQ((client_rect_in_parent(check).left + 1) % 8, 0);
+  EXPECT_GT(screen_rect(check).left, expected.left);
+  key("ctrl+z");
+  EXPECT_EQ(log()[0], demo::undo_line(pic, check));
+  key("ctrl+y");
+  EXPECT_EQ(log()[0], demo::redo_line(pic, check));
+  for (int i = 0; i < 4; ++i) key("ctrl+z");
+  EXPECT_EQ(screen_rect(check).left, start.left);
+  EXPECT_EQ(screen_rect(check).bottom, start.bottom);
+  EXPECT_EQ(screen_rect(check).right, start.right);
+  key("ctrl+shift+z");
+  EXPECT_EQ(log()[0], demo::redo_line(pic, check));
+}
+
+TEST_F(DragLog, TabThenF2OrEnterEditsEscapeDropsTheTextAndCtrlEnterAppliesIt) {
+  HWND pic = window("PicContainer");
+  click(centre(window("Check1")));
+  pause();
+  key("tab");
+  const HWND selected = reinterpret_cast<HWND>(GetPropA(pic, "SelectedHwnd"));
+  ASSERT_NE(selected, window("Check1"));
+  ASSERT_NE(selected, nullptr);
+  key("F2");
+  EXPECT_EQ(log()[0], demo::before_edit_line(pic, selected));
+  type("dropped");
+  key("escape");
+  EXPECT_EQ(log()[0], demo::before_edit_line(pic, selected));
+  key("enter");
+  type("kept");
+  key("ctrl+enter");
+  EXPECT_EQ(log()[0], demo::after_edit_line(pic, selected, "kept"));
+  char text[64] = {};
+  GetWindowTextA(selected, text, sizeof text);
+  EXPECT_STREQ(text, "kept");
+  // The press on the empty container afterwards is still a click on it.
+  std::vector<SeenMessageBox> boxes = click_seeing_boxes(client_point(pic, kEmptyInContainer.x, kEmptyInContainer.y));
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "D");
+}
+
 TEST_F(DragLog, LinesStartWithTheTimeOfDay) {
   HWND check = window("Check1");
   drag(centre(check), offset(centre(check), 16, 0));

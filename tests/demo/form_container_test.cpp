@@ -163,5 +163,33 @@ TEST_F(FormContainer, ClosesAndReopensAttachedAgain) {
   EXPECT_EQ(form().frm_test2().controls().count(), 4);
 }
 
+TEST_F(FormContainer, ItsKeyboardLayoutMovesSizesCancelsAndUndoes) {
+  HWND button = sample_control("Command1");
+  click(centre(button));
+  pause();
+  EXPECT_EQ(GetFocus(), sample().hwnd());
+  const RECT start = client_rect_in_parent(button);
+  key("right");
+  RECT now = client_rect_in_parent(button);
+  EXPECT_GT(now.left, start.left);
+  EXPECT_EQ((now.left + 1) % 8, 0) << now.left;
+  key("shift+down");
+  EXPECT_EQ(client_rect_in_parent(button).bottom % 8, 0);
+  key("ctrl+up");
+  EXPECT_EQ(client_rect_in_parent(button).top, now.top - 1);
+  // Escape during a drag with the mouse leaves it where the keys put it.
+  now = client_rect_in_parent(button);
+  drag_and_escape(centre(button), offset(centre(button), 40, 0));
+  EXPECT_EQ(client_rect_in_parent(button).left, now.left);
+  EXPECT_EQ(client_rect_in_parent(button).top, now.top);
+  for (int i = 0; i < 3; ++i) key("ctrl+z");
+  const RECT back = client_rect_in_parent(button);
+  EXPECT_EQ(back.left, start.left);
+  EXPECT_EQ(back.top, start.top);
+  EXPECT_EQ(back.bottom, start.bottom);
+  key("tab");
+  EXPECT_NE(GetPropA(sample().hwnd(), "SelectedHwnd"), reinterpret_cast<HANDLE>(button));
+}
+
 }  // namespace
 }  // namespace demo_test

@@ -52,5 +52,30 @@ TEST(InputInjection, CharactersNeedShiftWhereAKeyboardDoes) {
   }
 }
 
+TEST(InputInjection, ModifiersAreHeldAroundTheKey) {
+  struct Case {
+    const char* line;
+    std::vector<std::pair<WORD, bool>> expected;  // key, up
+  };
+  const Case cases[] = {
+      {"key ctrl+z", {{VK_CONTROL, false}, {'Z', false}, {'Z', true}, {VK_CONTROL, true}}},
+      {"key ctrl+Z", {{VK_CONTROL, false}, {'Z', false}, {'Z', true}, {VK_CONTROL, true}}},
+      {"key ctrl+shift+z",
+       {{VK_CONTROL, false}, {VK_SHIFT, false}, {'Z', false}, {'Z', true}, {VK_SHIFT, true}, {VK_CONTROL, true}}},
+      {"key shift+right", {{VK_SHIFT, false}, {VK_RIGHT, false}, {VK_RIGHT, true}, {VK_SHIFT, true}}},
+      {"key F2", {{VK_F2, false}, {VK_F2, true}}},
+      {"key alt+f4", {{VK_MENU, false}, {VK_F4, false}, {VK_F4, true}, {VK_MENU, true}}},
+  };
+  for (const Case& test : cases) {
+    const ReplayScript script = parse_replay(test.line);
+    ASSERT_EQ(script.commands.size(), 1u) << test.line;
+    std::vector<INPUT> inputs;
+    append_key(inputs, script.commands[0]);
+    std::vector<std::pair<WORD, bool>> got;
+    for (const INPUT& input : inputs) got.emplace_back(input.ki.wVk, (input.ki.dwFlags & KEYEVENTF_KEYUP) != 0);
+    EXPECT_EQ(got, test.expected) << test.line;
+  }
+}
+
 }  // namespace
 }  // namespace demo

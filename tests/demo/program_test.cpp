@@ -121,5 +121,27 @@ TEST_F(Program, AMessageBoxLeftOpenAtTheEndIsClosed) {
   ASSERT_EQ(run("click 156 288\nwait 600\nclick 98 151\n"), 0) << err_;
 }
 
+TEST_F(Program, AReplayDrivesTheKeyboardLayoutAndTheLogShowsIt) {
+  demo::Options options;
+  options.print_log = true;
+  // Check1 of Container 1: a drag cancelled by Escape, a step of each kind,
+  // an undo and a redo, then an edit applied by Ctrl+Enter.
+  const char* replay =
+      "move 60 118\ndown\nmove 90 140\nkey escape\nup\nwait 600\n"
+      "click 60 118\nkey right\nkey shift+right\nkey ctrl+down\n"
+      "key ctrl+z\nkey ctrl+shift+z\nkey F2\ntype Hi\nkey ctrl+enter\n";
+  ASSERT_EQ(run(replay, options), 0) << err_;
+  std::vector<std::string> names;
+  for (const std::string& line : out_lines()) {
+    const size_t start = line.find(" : ") + 3, end = line.find(" ->");
+    names.push_back(line.substr(start, end - start));
+  }
+  const std::vector<std::string> expected{"AFTER EDIT", "BEFORE EDIT", "REDO",       "UNDO",      "STOP DRAG",
+                                          "BEGIN DRAG", "STOP DRAG",   "BEGIN DRAG", "STOP DRAG", "BEGIN DRAG",
+                                          "STOP DRAG",  "BEGIN DRAG",  "DRAG CANCEL", "BEGIN DRAG"};
+  EXPECT_EQ(names, expected) << out_;
+  EXPECT_NE(out_.find("WindowText=\"Hi\""), std::string::npos) << out_;
+}
+
 }  // namespace
 }  // namespace demo_test

@@ -55,6 +55,28 @@ TEST(ReplayScript, ReadsEveryCommandWithItsLine) {
   EXPECT_EQ(c[11].line, 14);
 }
 
+TEST(ReplayScript, ModifiersAndFunctionKeysComeBeforeTheKey) {
+  ReplayScript script =
+      parse_replay("key ctrl+z\nkey Shift+Right\nkey CTRL+shift+Z\nkey F2\nkey alt+f12\nkey ctrl++\nkey +\n");
+  ASSERT_FALSE(script.error);
+  const auto& c = script.commands;
+  ASSERT_EQ(c.size(), 7u);
+  EXPECT_TRUE(c[0].held.ctrl && !c[0].held.shift && !c[0].held.alt);
+  EXPECT_EQ(c[0].key, ReplayKey::character);
+  EXPECT_EQ(c[0].character, 'z');
+  EXPECT_TRUE(!c[1].held.ctrl && c[1].held.shift);
+  EXPECT_EQ(c[1].key, ReplayKey::right);
+  EXPECT_TRUE(c[2].held.ctrl && c[2].held.shift);
+  EXPECT_EQ(c[3].key, ReplayKey::function);
+  EXPECT_EQ(c[3].function_number, 2);
+  EXPECT_FALSE(c[3].held.ctrl || c[3].held.shift || c[3].held.alt);
+  EXPECT_TRUE(c[4].held.alt);
+  EXPECT_EQ(c[4].function_number, 12);
+  EXPECT_TRUE(c[5].held.ctrl);
+  EXPECT_EQ(c[5].character, '+');
+  EXPECT_EQ(c[6].character, '+');
+}
+
 TEST(ReplayScript, KeyNamesAndCommandsIgnoreCase) {
   ReplayScript script = parse_replay("KEY escape\nKey TAB\nkey backspace\nkey Delete\nkey left\nkey Right\n"
                                      "key up\nkey DOWN\nkey home\nkey end\nCLICK 1 1\nkey E\n");
@@ -124,8 +146,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"drag 1 2 3 4 0", 1, "STEPS 0 is outside 1 to 10000"},
         BadLine{"key", 1, "expected key NAME"},
         BadLine{"key F13", 1,
-                "unknown key 'F13' (Enter, Escape, Tab, Backspace, Delete, Left, Right, Up, Down, Home, End or one "
-                "character)"},
+                "unknown key 'F13' (Enter, Escape, Tab, Backspace, Delete, Left, Right, Up, Down, Home, End, F1 to "
+                "F12 or one character, after any of Ctrl+, Shift+ and Alt+)"},
+        BadLine{"key ctrl+F0", 1,
+                "unknown key 'F0' (Enter, Escape, Tab, Backspace, Delete, Left, Right, Up, Down, Home, End, F1 to "
+                "F12 or one character, after any of Ctrl+, Shift+ and Alt+)"},
+        BadLine{"key hyper+z", 1, "unknown modifier 'hyper' (Ctrl, Shift, Alt)"},
         BadLine{"type", 1, "expected type TEXT"},
         BadLine{"type caf\xc3\xa9", 1, "type takes printable characters only"},
         BadLine{"wait", 1, "expected wait MS"},

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "forms_fixture.h"
+#include "support/input.h"
 #include "win32_host.h"
 
 namespace forms_test {
@@ -42,6 +43,21 @@ TEST_F(ControlEvents, TextBoxRaisesKeyPressWithEnterAsThirteen) {
   key(VK_RETURN);
   EXPECT_EQ(keys, (std::vector<int>{'8', 13}));
   EXPECT_EQ(text.text(), "8");
+}
+
+TEST_F(ControlEvents, KeyDownNamesTheKeyAndTheShiftState) {
+  auto& text = show_with<forms::TextBox>({.caption = "", .left = 300, .top = 300, .width = 1500, .height = 400});
+  std::vector<std::pair<int, int>> downs;
+  text.on_key_down = [&downs](int key, int shift) { downs.emplace_back(key, shift); };
+  text.set_focus();
+  type("a");
+  testing_support::key_down(VK_CONTROL);
+  testing_support::key_down(VK_SHIFT);
+  key(VK_LEFT);
+  testing_support::key_up(VK_SHIFT);
+  testing_support::key_up(VK_CONTROL);
+  EXPECT_EQ(text.text(), "a");
+  EXPECT_EQ(downs, (std::vector<std::pair<int, int>>{{'A', 0}, {VK_CONTROL, 2}, {VK_SHIFT, 3}, {VK_LEFT, 3}}));
 }
 
 TEST_F(ControlEvents, KeyPressCanChangeOrSwallowTheKey) {

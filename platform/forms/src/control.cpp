@@ -106,6 +106,13 @@ bool Control::return_home() {
 }
 
 LRESULT Control::handle_message(UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_KEYDOWN) {
+    const LRESULT result = call_previous(message, wparam, lparam);
+    const int shift = (GetKeyState(VK_SHIFT) < 0 ? 1 : 0) | (GetKeyState(VK_CONTROL) < 0 ? 2 : 0) |
+                      (GetKeyState(VK_MENU) < 0 ? 4 : 0);
+    detail::raise(on_key_down, static_cast<int>(wparam), shift);
+    return result;
+  }
   if (message == WM_CHAR) {
     int key = static_cast<int>(wparam);
     detail::raise(on_key_press, key);

@@ -60,6 +60,9 @@ class Object {
   std::function<void()> on_click;
   std::function<void()> on_dbl_click;
   std::function<void(int& key_ascii)> on_key_press;  // set key_ascii to 0 to swallow the key
+  // A key going down, as its virtual-key code, with shift 1 for Shift, 2 for
+  // Ctrl and 4 for Alt added up; raised after the window has handled it.
+  std::function<void(int key_code, int shift)> on_key_down;
   std::function<void(const MouseEvent&)> on_mouse_down;
   std::function<void(const MouseEvent&)> on_mouse_up;
   std::function<void(const MouseEvent&)> on_mouse_move;
