@@ -1,3 +1,4 @@
+#include "engine/editor.h"
 #include "engine/engine_state.h"
 #include "engine/keyboard.h"
 #include "engine/properties.h"
@@ -24,14 +25,16 @@ void TakeFocusForDrag(HWND container) {
 void GiveFocusBack() {
   const HWND focus = Keyboard().FocusBeforeDrag;
   Keyboard().FocusBeforeDrag = nullptr;
-  const HWND container = State().CurContainer;
-  if (!focus || HasKeyboardLayout(container) || GetFocus() != container || !IsWindow(focus)) return;
+  if (!focus || GetFocus() != State().CurContainer || !IsWindow(focus)) return;
   SetFocus(focus);
   // Before the host hears of the end: its screen is as the drag found it.
   UpdateWindow(focus);
 }
 
 void FocusKeyboardLayout(HWND container) {
+  // An editor open in it keeps the keys.
+  const HWND editor = OpenEditor();
+  if (editor && GetParent(editor) == container) return;
   if (HasKeyboardLayout(container) && GetFocus() != container) SetFocus(container);
 }
 

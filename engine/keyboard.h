@@ -23,13 +23,12 @@ bool HasKeyboardLayout(HWND container);
 
 // A drag takes the keyboard focus for its container, so that Escape reaches
 // it wherever the focus was (Win32 sends keys to the focus, not the capture),
-// and gives it back when it ends, unless the container keeps it for its
-// keyboard layout.
+// and gives it back when it ends.
 void TakeFocusForDrag(HWND container);
 void GiveFocusBack();
 
 // A container with the keyboard layout takes the focus once the user
-// selects in it.
+// selects in it, unless an editor is open in it.
 void FocusKeyboardLayout(HWND container);
 
 // Escape during a drag: the tracking rectangle goes, the child keeps its

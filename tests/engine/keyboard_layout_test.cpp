@@ -219,6 +219,25 @@ TEST_F(KeyboardLayoutTest, AnEditorOpenedByADoubleClickClosesOnEscapeToo) {
   EXPECT_EQ(TextOf(form().text->hwnd()), "text");
 }
 
+TEST_F(KeyboardLayoutTest, AResizeWhileEditingLeavesTheKeysWithTheEditor) {
+  PressKey(VK_F2);
+  const HWND editor = State().EditorHwnd;
+  ASSERT_NE(editor, nullptr);
+  for (const bool cancel : {false, true}) {
+    const POINT box = GrabBoxCentre(pic1(), 8);
+    PressAt(box);
+    MoveTo(Offset(box, 10, 6));
+    EXPECT_EQ(GetFocus(), pic1());
+    if (cancel) PressKey(VK_ESCAPE);
+    ReleaseHere();
+    EXPECT_EQ(State().EditorHwnd, editor);
+    EXPECT_EQ(GetFocus(), editor) << (cancel ? "cancelled" : "dropped");
+  }
+  PressKey(VK_ESCAPE);
+  EXPECT_EQ(State().EditorHwnd, nullptr);
+  EXPECT_EQ(GetFocus(), pic1());
+}
+
 TEST_F(KeyboardLayoutTest, NoEditorWhereTheContainerDoesNotEdit) {
   m_Tolvane::SetKeyboardLayout(pic2(), -1);
   ClickAt(CentreOf(form().button2->hwnd()));
