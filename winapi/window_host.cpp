@@ -8,20 +8,41 @@ namespace m_API {
 
 namespace {
 
-// Keyed by handle rather than kept in a window property, which any code could
-// overwrite with an address of its choosing.
-std::unordered_map<HWND, WindowHost*>& Hosts() {
-  static std::unordered_map<HWND, WindowHost*> hosts;
+// Each host marks its window with a number of its own, so that a later
+// window given a destroyed one's handle value is not taken for it. The hosts
+// themselves are found by handle here, not through an address in a window
+// property that any code could overwrite.
+constexpr char MarkProperty[] = "BrisquelWindowHost";
+
+struct HostEntry {
+  WindowHost* host;
+  LONG_PTR mark;
+};
+
+std::unordered_map<HWND, HostEntry>& Hosts() {
+  static std::unordered_map<HWND, HostEntry> hosts;
   return hosts;
 }
+
+LONG_PTR MarkOf(HWND window) { return reinterpret_cast<LONG_PTR>(GetPropA(window, MarkProperty)); }
 
 std::string HandleText(HWND window) { return std::to_string(HandleValue(window)); }
 
 }  // namespace
 
-WindowHost::WindowHost(HWND window) : window_(window) { Hosts().emplace(window, this); }
+WindowHost::WindowHost(HWND window) : window_(window) {
+  static LONG_PTR last_mark = 0;
+  const LONG_PTR mark = ++last_mark;
+  SetPropA(window, MarkProperty, reinterpret_cast<HANDLE>(mark));
+  Hosts().insert_or_assign(window, HostEntry{this, mark});
+}
 
-WindowHost::~WindowHost() { Hosts().erase(window_); }
+WindowHost::~WindowHost() {
+  const auto found = Hosts().find(window_);
+  if (found == Hosts().end() || found->second.host != this) return;
+  if (MarkOf(window_) == found->second.mark) RemovePropA(window_, MarkProperty);
+  Hosts().erase(found);
+}
 
 forms::ObjectType WindowHost::type() const {
   const bool child = (GetWindowLongA(window_, GWL_STYLE) & WS_CHILD) != 0;
@@ -56,8 +77,8 @@ std::unique_ptr<WindowHost> MakeWindowHost(HWND window, std::string& error) {
 
 WindowHost* WindowHostOf(HWND window) {
   const auto found = Hosts().find(window);
-  if (found == Hosts().end()) return nullptr;
-  return IsWindow(window) ? found->second : nullptr;
+  if (found == Hosts().end() || MarkOf(window) != found->second.mark) return nullptr;
+  return found->second.host;
 }
 
 }  // namespace m_API

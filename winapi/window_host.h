@@ -45,8 +45,8 @@ class WindowHost final : public forms::Object {
 // (one made here, or an object of the forms run time).
 std::unique_ptr<WindowHost> MakeWindowHost(HWND window, std::string& error);
 
-// The host object made here for window, nullptr when there is none or the
-// window has been destroyed.
+// The host object made here for window, nullptr when there is none, the
+// window has been destroyed or its "BrisquelWindowHost" mark is not the host's.
 WindowHost* WindowHostOf(HWND window);
 
 }  // namespace m_API

@@ -129,6 +129,11 @@ TEST_F(WindowHostTest, AGoneHostOrWindowIsNoneToTheEngine) {
   EXPECT_NE(m_API::MakeWindowHost(panel2, error), nullptr) << "the window is free again";
 
   host = Host(panel1);
+  const HANDLE mark = GetPropA(panel1, "BrisquelWindowHost");
+  SetPropA(panel1, "BrisquelWindowHost", reinterpret_cast<HANDLE>(12345));
+  EXPECT_EQ(m_API::HostObjectOfWindow(panel1), nullptr) << "a mark that is not the host's is no host";
+  SetPropA(panel1, "BrisquelWindowHost", mark);
+  EXPECT_EQ(m_API::HostObjectOfWindow(panel1), host);
   DestroyWindow(panel1);
   EXPECT_EQ(GetObjectHwnd(host), nullptr);
   EXPECT_EQ(m_API::HostObjectOfWindow(panel1), nullptr);
