@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "command_output.h"
+#include "support/x_server.h"
 
 namespace demo_test {
 namespace {
@@ -96,7 +97,9 @@ class VirtualX {
         _exit(127);
       }
       for (int i = 0; i < 100; ++i) {
-        if (fs::exists("/tmp/.X11-unix/X" + std::to_string(number))) return display;
+        if (fs::exists("/tmp/.X11-unix/X" + std::to_string(number)) &&
+            testing_support::display_belongs_to(number, pid_))
+          return display;
         if (waitpid(pid_, nullptr, WNOHANG) == pid_) break;
         std::this_thread::sleep_for(50ms);
       }

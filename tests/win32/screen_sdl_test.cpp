@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "common/platform.h"
+#include "support/x_server.h"
 #include "win32_host.h"
 #include "windows.h"
 
@@ -67,7 +68,7 @@ class SdlScreen : public ::testing::Test {
       }
       // The socket must be our server's, not one that another test started meanwhile.
       alive = alive && waitpid(pid, nullptr, WNOHANG) == 0;
-      if (!alive || stat(socket.c_str(), &st) != 0) {
+      if (!alive || stat(socket.c_str(), &st) != 0 || !testing_support::display_belongs_to(display, pid)) {
         if (alive) {
           kill(pid, SIGTERM);
           waitpid(pid, nullptr, 0);
