@@ -190,6 +190,9 @@ TEST_F(ProgramInAWindow, XdotoolDragMatchesTheHeadlessReplay) {
 
   fs::path dir = fs::path(testing::TempDir()) / ("xvfb_program_test_" + std::to_string(getpid()));
   fs::create_directories(dir);
+  // Dir1 lists the working directory; other tests add folders to ours while
+  // this one runs, so both runs list a folder of their own that stays as it is.
+  fs::current_path(dir);
   fs::path replay = dir / "drag.replay", headless_png = dir / "headless.png", window_png = dir / "window.png";
   std::ofstream(replay) << "drag " << kFromX << " " << kFromY << " " << kToX << " " << kToY << " 10\n";
   ASSERT_EQ(shell(program.string() + " --headless --replay " + replay.string() + " --screenshot " +
