@@ -41,7 +41,8 @@ std::optional<LayoutError> ReadArrangement(std::span<const HWND> containers, con
   arrangement = {};
   if (containers.empty()) return LayoutError{0, "no container was given"};
   for (HWND container : containers) {
-    if (!IsAttachedContainer(container)) return LayoutError{0, "window " + Handle(container) + " is not an attached container"};
+    if (!IsAttachedContainer(container))
+      return LayoutError{0, "window " + Handle(container) + " is not an attached container"};
     std::string container_key = key(container);
     if (container_key.empty()) return LayoutError{0, "the container " + Handle(container) + " has no key"};
     if (std::find(arrangement.container_keys.begin(), arrangement.container_keys.end(), container_key) !=

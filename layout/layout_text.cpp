@@ -82,7 +82,8 @@ class LineTokens {
 
   void Word(std::string_view word) {
     const Token* token = Next();
-    if (!token || token->quoted || token->text != word) throw LineFault("expected '" + std::string(word) + "'" + After());
+    if (!token || token->quoted || token->text != word)
+      throw LineFault("expected '" + std::string(word) + "'" + After());
     previous_ = std::string(word);
   }
 
@@ -105,7 +106,8 @@ class LineTokens {
     if (error == std::errc::result_out_of_range ||
         (digits && (value < std::numeric_limits<LONG>::min() || value > std::numeric_limits<LONG>::max())))
       throw LineFault(std::string(what) + " " + text + " is beyond the signed 32-bit range");
-    if (error != std::errc{} || !digits) throw LineFault(std::string("expected ") + what + " as a whole number, not '" + text + "'");
+    if (error != std::errc{} || !digits)
+      throw LineFault(std::string("expected ") + what + " as a whole number, not '" + text + "'");
     previous_ = text;
     return static_cast<LONG>(value);
   }
@@ -174,7 +176,9 @@ class KeyLines {
  public:
   void Add(const std::string& key, int line, const char* what) {
     auto [it, added] = lines_.emplace(key, line);
-    if (!added) throw LineFault(std::string(what) + " '" + key + "' is listed twice (first on line " + std::to_string(it->second) + ")");
+    if (!added)
+      throw LineFault(std::string(what) + " '" + key + "' is listed twice (first on line " +
+                      std::to_string(it->second) + ")");
   }
   bool Has(const std::string& key) const { return lines_.count(key) != 0; }
 
@@ -223,9 +227,7 @@ std::string QuotedText(std::string_view text) {
 
 }  // namespace
 
-std::string LayoutError::Message() const {
-  return line > 0 ? "line " + std::to_string(line) + ": " + reason : reason;
-}
+std::string LayoutError::Message() const { return line > 0 ? "line " + std::to_string(line) + ": " + reason : reason; }
 
 ReadResult ReadLayout(std::string_view text) {
   ReadResult result;

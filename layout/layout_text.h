@@ -38,7 +38,7 @@ struct LayoutContainer {
 struct LayoutChild {
   int line = 0;
   std::string key;
-  std::string parent;  // a container's key or an earlier child's
+  std::string parent;                        // a container's key or an earlier child's
   LONG x = 0, y = 0, width = 0, height = 0;  // client pixels of the parent
   LONG z = 0;
   std::optional<std::string> text;

@@ -57,10 +57,8 @@ class Restore {
     const LONG screen_height = GetSystemMetrics(SM_CYSCREEN);
     std::map<std::string, HWND> found;
     for (const LayoutChild& child : layout_.children) {
-      if (child.width > screen_width)
-        return BeyondScreen(child, "width", child.width, screen_width);
-      if (child.height > screen_height)
-        return BeyondScreen(child, "height", child.height, screen_height);
+      if (child.width > screen_width) return BeyondScreen(child, "width", child.width, screen_width);
+      if (child.height > screen_height) return BeyondScreen(child, "height", child.height, screen_height);
       HWND parent = arrangement_.Container(child.parent);
       if (!parent && found.count(child.parent)) parent = found[child.parent];
       const auto windows = arrangement_.by_key.find(child.key);
@@ -157,7 +155,8 @@ class Restore {
     std::vector<HWND> order;
     size_t next = 0;
     for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-      const bool listed = std::any_of(ranked.begin(), ranked.end(), [&](const Placement* p) { return p->window == child; });
+      const bool listed =
+          std::any_of(ranked.begin(), ranked.end(), [&](const Placement* p) { return p->window == child; });
       order.push_back(listed ? ranked[next++]->window : child);
     }
     for (size_t i = 0; i < order.size(); ++i) {

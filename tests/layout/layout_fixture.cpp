@@ -78,7 +78,7 @@ void LayoutTest::Arrange() {
   DragBy(button(), -250, 0);
   ClickAt(CentreOf(text()));
   DragFromTo(GrabBoxCentre(pic1(), 5), Offset(GrabBoxCentre(pic1(), 5), -30, 0));  // narrower by its right box
-  DragInto(button2(), inner(), POINT{60, 60});  // below Grandchild
+  DragInto(button2(), inner(), POINT{60, 60});                                     // below Grandchild
   DragInto(grandchild(), pic1(), POINT{90, 150});
   DragInto(text(), pic2(), POINT{300, 100});
   Edit(button(), "Edited");

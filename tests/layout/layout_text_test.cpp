@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "bad_text.h"
+
 namespace layout_test {
 namespace {
 
@@ -43,11 +45,12 @@ TEST(LayoutText, WritesWhatItReadsWithEveryOddByteEscaped) {
   layout.containers.push_back({0, "Pic \"1\""});
   layout.children.push_back({0, "Button\\1", "Pic \"1\"", 1, -2, 3, 4, 0, std::string("tab\there\r\n\xE9\x7F")});
   const std::string text = m_Layout::WriteLayout(layout);
-  EXPECT_EQ(text,
-            "brisquel-layout 1\n"
-            "container \"Pic \\\"1\\\"\"\n"
-            "child \"Button\\\\1\" in \"Pic \\\"1\\\"\" at 1 -2 size 3 4 z 0 text \"tab\\x09here\\x0D\\x0A\\xE9\\x7F\"\n"
-            "end\n");
+  EXPECT_EQ(
+      text,
+      "brisquel-layout 1\n"
+      "container \"Pic \\\"1\\\"\"\n"
+      "child \"Button\\\\1\" in \"Pic \\\"1\\\"\" at 1 -2 size 3 4 z 0 text \"tab\\x09here\\x0D\\x0A\\xE9\\x7F\"\n"
+      "end\n");
   const m_Layout::ReadResult read = ReadLayout(text);
   ASSERT_FALSE(read.error) << read.error->Message();
   EXPECT_EQ(read.layout.containers[0].key, "Pic \"1\"");
@@ -55,22 +58,11 @@ TEST(LayoutText, WritesWhatItReadsWithEveryOddByteEscaped) {
   EXPECT_EQ(read.layout.children[0].text, "tab\there\r\n\xE9\x7F");
 }
 
-struct BadText {
-  const char* name;
-  std::string text;
-  int line;
-  const char* reason;  // a part of the reason
-};
-
-void PrintTo(const BadText& bad, std::ostream* out) { *out << bad.name; }
-
 class LayoutTextBad : public ::testing::TestWithParam<BadText> {};
 
 TEST_P(LayoutTextBad, NamesTheLineAndTheReasonAndReadsNothing) {
   const m_Layout::ReadResult read = ReadLayout(GetParam().text);
-  ASSERT_TRUE(read.error);
-  EXPECT_EQ(read.error->line, GetParam().line) << read.error->Message();
-  EXPECT_NE(read.error->reason.find(GetParam().reason), std::string::npos) << read.error->Message();
+  ExpectError(read.error, GetParam());
   EXPECT_TRUE(read.layout.containers.empty());
   EXPECT_TRUE(read.layout.children.empty());
 }
@@ -106,18 +98,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadText{"ExtraWord", kHead + kButton + " colour 3\nend\n", 3, "expected 'text' after '0'"},
         BadText{"UnknownParent", kHead + "child \"Button\" in \"Elsewhere\" at 1 2 size 3 4 z 0\nend\n", 3,
                 "the parent 'Elsewhere' is neither a container nor a child listed above"},
-        BadText{"ParentBelow",
-                kHead + "child \"Deep\" in \"Button\" at 1 2 size 3 4 z 0\n" + kButton + "\nend\n", 3,
+        BadText{"ParentBelow", kHead + "child \"Deep\" in \"Button\" at 1 2 size 3 4 z 0\n" + kButton + "\nend\n", 3,
                 "the parent 'Button' is neither"},
         BadText{"ChildTwice", kHead + kButton + "\n" + kButton + "\nend\n", 4, "listed twice (first on line 3)"},
         BadText{"ContainerTwice", kHead + "container \"Pic1\"\nend\n", 3, "the container 'Pic1' is listed twice"},
         BadText{"ZBeyondSiblings", kHead + "child \"Button\" in \"Pic1\" at 1 2 size 3 4 z 1\nend\n", 3,
                 "z 1 is out of range: 'Pic1' has 1 child in the layout"},
-        BadText{"ZTaken",
-                kHead + kButton + "\nchild \"Other\" in \"Pic1\" at 1 2 size 3 4 z 0\nend\n", 4,
+        BadText{"ZTaken", kHead + kButton + "\nchild \"Other\" in \"Pic1\" at 1 2 size 3 4 z 0\nend\n", 4,
                 "z 0 in 'Pic1' is taken by line 3"},
         BadText{"AfterEnd", kHead + "end\n" + kButton + "\n", 4, "nothing may follow the 'end' line"}),
-    [](const ::testing::TestParamInfo<BadText>& each) { return std::string(each.param.name); });
+    CaseName);
 
 }  // namespace
 }  // namespace layout_test

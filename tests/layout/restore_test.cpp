@@ -12,9 +12,9 @@ namespace {
 
 using namespace engine_test;
 
-#define ASSERT_RESTORED(result)                                          \
-  do {                                                                   \
-    const m_Layout::RestoreResult restore_result = (result);             \
+#define ASSERT_RESTORED(result)                                            \
+  do {                                                                     \
+    const m_Layout::RestoreResult restore_result = (result);               \
     ASSERT_FALSE(restore_result.error) << restore_result.error->Message(); \
   } while (0)
 
