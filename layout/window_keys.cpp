@@ -12,7 +12,7 @@ std::string FormsControlKey(HWND window) {
   auto* control = dynamic_cast<forms::Control*>(object);
   if (!control || control->name().empty()) return {};
   std::string key = control->name();
-  if (control->index() >= 0) key += "(" + std::to_string(control->index()) + ")";
+  if (control->index() >= 0) key.append("(").append(std::to_string(control->index())).append(")");
   const std::string& form = control->form().name();
   return form.empty() ? key : form + "." + key;
 }

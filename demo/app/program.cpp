@@ -11,6 +11,7 @@
 
 #include "demo/app/input_injection.h"
 #include "demo/app/replay_player.h"
+#include "demo/app/saved_layout.h"
 #include "demo/app/window_tree.h"
 
 namespace demo {
@@ -63,6 +64,7 @@ class Program {
       if (query_unload) query_unload(cancel, mode);
     };
     form_.show();
+    restore_layout_file();
 
     nested.player = player_ ? &*player_ : nullptr;
     nested.headless = setup_.options.headless;
@@ -87,6 +89,17 @@ class Program {
     player_.emplace(std::move(script.commands), setup_.host.save_screenshot);
     if (script.error) pending_error_ = script.error;
     return true;
+  }
+
+  // A layout that cannot be restored is not saved over either: the file may
+  // be a newer program's, or the user's to mend.
+  void restore_layout_file() {
+    const std::string& path = setup_.options.layout;
+    if (path.empty()) return;
+    if (restore_layout(form_, path, std::cerr)) return;
+    std::cerr << kProgramName << ": " << path << ": the arrangement is left as it was and is not saved there\n";
+    keep_layout_file_ = true;
+    failed_ = true;
   }
 
   // Whether the replay has steps left; says why once it stopped on an error.
@@ -170,6 +183,8 @@ class Program {
         failed_ = true;
       }
     }
+    if (!options.layout.empty() && !keep_layout_file_ && !save_layout(form_, options.layout, std::cerr))
+      failed_ = true;
     if (options.print_tree) std::cout << window_tree_text();
     if (options.print_log) {
       if (auto* log = dynamic_cast<forms::ListBox*>(form_.controls().find("LstEvents")))
@@ -185,6 +200,7 @@ class Program {
   UINT_PTR timer_ = 0;
   bool reported_ = false;
   bool replay_error_told_ = false;
+  bool keep_layout_file_ = false;
   bool failed_ = false;
 };
 

@@ -36,7 +36,8 @@ void warn(const forms::Form& form, const std::string& text) { forms::msg_box(for
 }  // namespace
 
 FrmTest::FrmTest()
-    : Form({.caption = "Brisquel (Version 2.0)",
+    : Form({.name = "FrmTest",
+            .caption = "Brisquel (Version 2.0)",
             .left = 60,
             .top = 345,
             .width = 8925,
@@ -79,24 +80,22 @@ void FrmTest::update_grid() {
 }
 
 void FrmTest::add_control() {
-  if (AddCount == kInt16Max) {
-    warn(*this,
-         "Command3 has added " + std::to_string(kInt16Max) + " controls, as many as it can count; it adds no more.");
-    return;
-  }
+  if (std::optional<std::string> warning = try_add_control()) warn(*this, *warning);
+}
+
+std::optional<std::string> FrmTest::try_add_control() {
+  if (AddCount == kInt16Max)
+    return "Command3 has added " + std::to_string(kInt16Max) + " controls, as many as it can count; it adds no more.";
   if (container2_full_) {
-    warn(*this, "Container 2 has no room for another control: its top would pass " + std::to_string(kInt16Max) +
-         " twips. No control was added.");
-    return;
+    return "Container 2 has no room for another control: its top would pass " + std::to_string(kInt16Max) +
+           " twips. No control was added.";
   }
   std::string name = "Wiblet" + std::to_string(AddCount);
   forms::ExternalControl* control = nullptr;
   try {
     control = &controls().add(kAddedControlProgId, name, *PicContainer2);
   } catch (const forms::ControlError&) {
-    warn(*this,
-         std::string("The control \"") + kAddedControlProgId + "\" is not installed, so Command3 cannot add one.");
-    return;
+    return std::string("The control \"") + kAddedControlProgId + "\" is not installed, so Command3 cannot add one.";
   }
   control->move(0, AddTop);
   control->set_visible(true);
@@ -106,6 +105,21 @@ void FrmTest::add_control() {
     container2_full_ = true;
   else
     AddTop = static_cast<std::int16_t>(next_top);
+  return std::nullopt;
+}
+
+void FrmTest::add_controls_until(int count) {
+  const int before = AddCount;
+  while (AddCount < count) {
+    if (try_add_control()) break;  // no room, or the control is not installed
+  }
+  if (AddCount > before) attach_container2();
+}
+
+std::vector<HWND> FrmTest::layout_containers() const {
+  std::vector<HWND> containers{PicContainer->hwnd(), PicContainer2->hwnd()};
+  if (frm_test2_.loaded()) containers.push_back(frm_test2_.hwnd());
+  return containers;
 }
 
 void FrmTest::attach_container2() {

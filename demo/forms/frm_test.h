@@ -8,7 +8,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "demo/forms/drag_event_log.h"
 #include "demo/forms/frm_test2.h"
@@ -34,6 +37,14 @@ class FrmTest : public forms::Form {
 
   FrmTest2& frm_test2() { return frm_test2_; }
 
+  // The containers whose arrangement the demo keeps: both picture boxes and,
+  // while it is open, the sample form.
+  std::vector<HWND> layout_containers() const;
+  // Adds controls as Command3 does until count have been added or no more
+  // can be, then, when it added any, attaches PicContainer2 again as Command5
+  // does, so that they take part in dragging.
+  void add_controls_until(int count);
+
   // Puts the time of day, " : " and text at the top of the event log.
   void LogEvent(std::string_view text);
 
@@ -45,6 +56,8 @@ class FrmTest : public forms::Form {
   void form_query_unload();
   void update_grid();
   void add_control();
+  // Adds one control; the warning Command3 shows when it cannot.
+  std::optional<std::string> try_add_control();
   void attach_container2();
   void show_d_message();
 

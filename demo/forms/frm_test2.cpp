@@ -12,7 +12,8 @@ namespace demo {
 using m_API::HostTrue;
 
 FrmTest2::FrmTest2()
-    : Form({.caption = "Form1",
+    : Form({.name = "FrmTest2",
+            .caption = "Form1",
             .left = kFrmTest2Left,
             .top = kFrmTest2Top,
             .width = 5295,

@@ -44,6 +44,12 @@ TEST(Options, BadCommandLinesSayWhy) {
   EXPECT_EQ(parse_options({"--fast"}).error, "unknown option '--fast'");
 }
 
+TEST(Options, LayoutNamesItsFile) {
+  EXPECT_EQ(parse_options({"--layout", "demo.layout"}).options.layout, "demo.layout");
+  EXPECT_TRUE(parse_options({}).options.layout.empty());
+  EXPECT_EQ(parse_options({"--layout"}).error, "--layout needs a file name");
+}
+
 TEST(Options, HelpIsAnOption) { EXPECT_TRUE(parse_options({"--help"}).options.help); }
 
 }  // namespace
