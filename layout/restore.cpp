@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/engine.h"
 #include "layout/arrangement.h"
 #include "layout/engine_windows.h"
 #include "layout/layout.h"
@@ -107,7 +108,11 @@ class Restore {
   }
 
   void Apply() {
+    std::vector<HWND> windows;
+    for (const Placement& placement : placements_) windows.push_back(placement.window);
     std::vector<HWND> left_behind;  // containers whose selected child moves away
+    // One entry of the undo history takes the whole restore back.
+    m_Tolvane::BeginLayoutChange(windows.data(), static_cast<int>(windows.size()));
     for (const Placement& placement : placements_) {
       const HWND before = GetParent(placement.window);
       if (before != placement.parent) {
@@ -127,6 +132,7 @@ class Restore {
       if (placement.line->text && WindowText(placement.window) != *placement.line->text)
         SetWindowTextA(placement.window, placement.line->text->c_str());
     }
+    m_Tolvane::EndLayoutChange();
     for (HWND container : left_behind) HideGrabBoxesOf(container);
   }
 

@@ -100,5 +100,32 @@ TEST_F(LayoutTest, SelectedChildRestoredInItsContainerKeepsItsGrabBoxesAroundIt)
   EXPECT_EQ(box1.bottom, PlaceOf(button()).top);
 }
 
+TEST_F(LayoutTest, OneUndoTakesTheWholeRestoreBack) {
+  Arrange();
+  const Arrangement saved = Now();
+  const m_Layout::SaveResult layout = Save();
+  ASSERT_FALSE(layout.error) << layout.error->Message();
+  Rearrange();
+  const Arrangement rearranged = Now();
+  m_Tolvane::ClearHistory();
+
+  ASSERT_RESTORED(Restore(layout.text));
+  ASSERT_TRUE(Now() == saved);
+  ASSERT_EQ(m_Tolvane::Undo(), -1);
+  EXPECT_TRUE(Now() == rearranged) << "now:\n" << Show(Now()) << "before the restore:\n" << Show(rearranged);
+  EXPECT_EQ(m_Tolvane::CanUndo(), 0) << "the restore was one entry";
+  EXPECT_EQ(m_Tolvane::CanRedo(), -1);
+}
+
+TEST_F(LayoutTest, ARestoreThatChangesNothingOrFailsLeavesNoUndoEntry) {
+  const m_Layout::SaveResult layout = Save();
+  ASSERT_FALSE(layout.error) << layout.error->Message();
+  m_Tolvane::ClearHistory();
+  ASSERT_RESTORED(Restore(layout.text));
+  EXPECT_EQ(m_Tolvane::CanUndo(), 0);
+  EXPECT_TRUE(Restore("brisquel-layout 1\n").error);
+  EXPECT_EQ(m_Tolvane::CanUndo(), 0);
+}
+
 }  // namespace
 }  // namespace layout_test
