@@ -35,7 +35,8 @@ void FocusKeyboardLayout(HWND container) {
   // An editor open in it keeps the keys.
   const HWND editor = OpenEditor();
   if (editor && GetParent(editor) == container) return;
-  if (HasKeyboardLayout(container) && GetFocus() != container) SetFocus(container);
+  if (!HasKeyboardLayout(container) || GetPropValue(container, Prop::DragEnabled) == 0) return;
+  if (GetFocus() != container) SetFocus(container);
 }
 
 }  // namespace m_Tolvane

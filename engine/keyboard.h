@@ -28,7 +28,7 @@ void TakeFocusForDrag(HWND container);
 void GiveFocusBack();
 
 // A container with the keyboard layout takes the focus once the user
-// selects in it, unless an editor is open in it.
+// selects in it, unless an editor is open in it or its dragging is off.
 void FocusKeyboardLayout(HWND container);
 
 // Escape during a drag: the tracking rectangle goes, the child keeps its

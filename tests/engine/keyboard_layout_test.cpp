@@ -270,6 +270,9 @@ TEST_F(KeyboardLayoutTest, SwitchedOffOrDetachedItStopsAndDraggingOffStopsIt) {
   m_Tolvane::SetDragEnabled(pic1(), 0);
   PressKey(VK_RIGHT);
   EXPECT_RECT_EQ(place, PlaceOf(button()));
+  SetFocus(form().text->hwnd());
+  ClickAt(ScreenPoint(pic1(), POINT{20, 250}));
+  EXPECT_EQ(GetFocus(), form().text->hwnd());
   m_Tolvane::SetDragEnabled(pic1(), -1);
   m_Tolvane::SetKeyboardLayout(pic1(), 0);
   PressKey(VK_RIGHT);
