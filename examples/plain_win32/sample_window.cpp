@@ -1,7 +1,8 @@
 #include "sample_window.h"
 
+#include <filesystem>
 #include <iostream>
-#include <string>
+
 
 namespace {
 
@@ -19,6 +20,10 @@ LRESULT CALLBACK SampleProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpara
 void AddControl(HWND parent, const char* cls, const char* text, DWORD style, int id, int x, int y, int w, int h) {
   CreateWindowExA(0, cls, text, WS_CHILD | WS_VISIBLE | style, x, y, w, h, parent,
                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleA(nullptr), nullptr);
+}
+
+void Tell(const std::string& path, const std::string& message) {
+  std::cerr << "plain_win32: " << path << ": " << message << "\n";
 }
 
 }  // namespace
@@ -61,6 +66,24 @@ void SampleWindow::Close() {
   events_->Connect(nullptr);
   if (window_) DestroyWindow(window_);
   window_ = nullptr;
+}
+
+// The window by a name of its own, which a later window shares; the controls
+// by their IDs.
+m_Layout::WindowKey SampleWindow::Keys() const {
+  return [window = window_](HWND h) { return h == window ? std::string("Sample") : m_Layout::ControlIdKey(h); };
+}
+
+void SampleWindow::RestoreLayout(const std::string& path) {
+  if (!std::filesystem::exists(path)) return;
+  const m_Layout::RestoreResult result = m_Layout::RestoreLayoutFile(path, {&window_, 1}, Keys());
+  if (result.error) Tell(path, result.error->Message());
+  for (const m_Layout::LayoutNote& note : result.notes) Tell(path, note.Message());
+}
+
+void SampleWindow::SaveLayout(const std::string& path) {
+  if (const auto error = m_Layout::SaveLayoutFile(path, {&window_, 1}, Keys()))
+    Tell(path, error->Message());
 }
 
 std::ostream& SampleWindow::Print(const char* event, HWND object) {

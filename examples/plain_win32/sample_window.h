@@ -1,15 +1,18 @@
 // A plain Win32 window whose buttons and edits its user can rearrange: the
 // window is attached as a container through its host object, with a dot grid
 // to snap to and the keyboard layout on (arrows, Tab, Ctrl+Z and Ctrl+Y), and
-// every step the engine reports is printed.
+// every step the engine reports is printed. The arrangement can be saved to a
+// file and restored from it, the controls named by their control IDs.
 #pragma once
 
 #include <windows.h>
 
 #include <memory>
 #include <ostream>
+#include <string>
 
 #include "engine/engine.h"
+#include "layout/layout.h"
 #include "winapi/window_host.h"
 
 class SampleWindow : private ClsEventsHandler {
@@ -22,6 +25,10 @@ class SampleWindow : private ClsEventsHandler {
   bool Open();
   // Detaches the window and destroys it.
   void Close();
+  // Restores the arrangement saved in path, when there is such a file; saves
+  // it there. Failures are told on standard error and change nothing.
+  void RestoreLayout(const std::string& path);
+  void SaveLayout(const std::string& path);
   HWND Hwnd() const { return window_; }
 
  private:
@@ -33,6 +40,7 @@ class SampleWindow : private ClsEventsHandler {
   void Undo(HWND container, HWND object) override;
   void Redo(HWND container, HWND object) override;
   std::ostream& Print(const char* event, HWND object);
+  m_Layout::WindowKey Keys() const;
 
   std::ostream& out_;
   HWND window_ = nullptr;

@@ -2,7 +2,9 @@
 // move and what its handler prints.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <sstream>
+#include <string>
 
 #include "sample_window.h"
 #include "support/boot.h"
@@ -34,6 +36,14 @@ void HandClick(POINT at) {
   pump();
 }
 
+// A control's window rectangle in its window's client pixels.
+RECT GetWindowRectIn(HWND window, int id) {
+  RECT r{};
+  GetWindowRect(GetDlgItem(window, id), &r);
+  MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&r), 2);
+  return r;
+}
+
 class PlainWin32Example : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -48,13 +58,7 @@ class PlainWin32Example : public ::testing::Test {
     return p;
   }
 
-  // The control's window rectangle in the sample window's client pixels.
-  RECT PlaceOf(int id) const {
-    RECT r{};
-    GetWindowRect(GetDlgItem(sample.Hwnd(), id), &r);
-    MapWindowPoints(nullptr, sample.Hwnd(), reinterpret_cast<POINT*>(&r), 2);
-    return r;
-  }
+  RECT PlaceOf(int id) const { return GetWindowRectIn(sample.Hwnd(), id); }
 
   std::ostringstream printed;
   SampleWindow sample{printed};
@@ -116,6 +120,31 @@ TEST_F(PlainWin32Example, EscapeCancelsADragAndCtrlZUndoesAMove) {
   EXPECT_EQ(PlaceOf(102).left, 128);
   EXPECT_EQ(PlaceOf(102).top, 16);
   EXPECT_EQ(printed.str(), "Undo 102 \"World\"\n");
+}
+
+// The arrangement outlives the window: saved when one closes, restored when
+// the next opens, its controls found by their IDs.
+TEST_F(PlainWin32Example, ASavedArrangementComesBackInTheNextWindow) {
+  const std::string path = ::testing::TempDir() + "plain_win32_" + std::to_string(GetCurrentProcessId()) + ".layout";
+  std::remove(path.c_str());
+  sample.RestoreLayout(path);  // no file yet: nothing happens
+  EXPECT_EQ(PlaceOf(101).left, 16);
+
+  const POINT from = ClientToScreenPoint(64, 32);
+  HandDrag(from, POINT{from.x + 37, from.y + 21});
+  ASSERT_EQ(PlaceOf(101).left, 55);
+  sample.SaveLayout(path);
+  sample.Close();
+
+  SampleWindow next(printed);
+  ASSERT_TRUE(next.Open());
+  EXPECT_EQ(GetWindowRectIn(next.Hwnd(), 101).left, 16);
+  next.RestoreLayout(path);
+  const RECT place = GetWindowRectIn(next.Hwnd(), 101);
+  EXPECT_EQ(place.left, 55);
+  EXPECT_EQ(place.top, 39);
+  EXPECT_EQ(GetWindowRectIn(next.Hwnd(), 102).left, 128) << "the others stay";
+  std::remove(path.c_str());
 }
 
 TEST_F(PlainWin32Example, ClosingDetachesAndLeavesNoWindow) {
