@@ -10,11 +10,18 @@ namespace {
 
 constexpr int twips_per_inch = 1440;
 
-int screen_dpi(int axis) {
+int query_screen_dpi(int axis) {
   HDC dc = GetDC(nullptr);
   const int dpi = dc ? GetDeviceCaps(dc, axis) : 0;
   if (dc) ReleaseDC(nullptr, dc);
   return dpi > 0 ? dpi : 96;
+}
+
+// The screen DC reports the system resolution, which stays as it is while the
+// program runs; asked once, it spares every mouse move a DC of its own.
+int screen_dpi(int axis) {
+  static const int x = query_screen_dpi(LOGPIXELSX), y = query_screen_dpi(LOGPIXELSY);
+  return axis == LOGPIXELSX ? x : y;
 }
 
 // n / d rounded to the nearest integer, halves away from zero; d > 0.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <span>
 
 namespace w32::gdi {
 namespace {
@@ -85,12 +86,13 @@ void add_span(std::vector<RECT>& spans, Interval x, int y, const RECT& within) {
 // whose spans have the columns of the row above extends that row's band.
 class Bands {
  public:
-  explicit Bands(size_t expected) { out_.reserve(expected); }
+  explicit Bands(std::vector<RECT>& out) : out_(out) { out_.clear(); }
 
   // Rows [y, next) hold spans (only their columns count), sorted here and
   // merged where they touch.
-  void add(int y, int next, std::vector<RECT>& spans) {
-    std::sort(spans.begin(), spans.end(), [](const RECT& a, const RECT& b) { return a.left < b.left; });
+  void add(int y, int next, std::span<RECT> spans) {
+    if (spans.size() > 1)
+      std::sort(spans.begin(), spans.end(), [](const RECT& a, const RECT& b) { return a.left < b.left; });
     size_t n = 0;
     for (const RECT& span : spans) {
       if (n > 0 && span.left <= spans[n - 1].right)
@@ -98,21 +100,20 @@ class Bands {
       else
         spans[n++] = RECT{span.left, y, span.right, next};
     }
+    spans = spans.first(n);
     const auto band = out_.begin() + static_cast<ptrdiff_t>(band_start_);
     if (n > 0 && out_.end() - band == static_cast<ptrdiff_t>(n) && out_.back().bottom == y &&
-        std::equal(spans.begin(), spans.begin() + static_cast<ptrdiff_t>(n), band,
+        std::equal(spans.begin(), spans.end(), band,
                    [](const RECT& a, const RECT& b) { return a.left == b.left && a.right == b.right; })) {
       for (auto o = band; o != out_.end(); ++o) o->bottom = next;
       return;
     }
     band_start_ = out_.size();
-    out_.insert(out_.end(), spans.begin(), spans.begin() + static_cast<ptrdiff_t>(n));
+    out_.insert(out_.end(), spans.begin(), spans.end());
   }
 
-  std::vector<RECT> take() { return std::move(out_); }
-
  private:
-  std::vector<RECT> out_;
+  std::vector<RECT>& out_;
   size_t band_start_ = 0;  // out_ from here on is the band the next rows may extend
 };
 
@@ -134,12 +135,12 @@ struct Stroke {
 // merged; a run of rows where every stroke is steady is worked out once.
 class PathRows {
  public:
-  PathRows(const std::vector<Stroke>& strokes, double r, const RECT& within)
-      : strokes_(strokes), r_(r), within_(within), bands_(4 * strokes.size()) {
+  PathRows(const std::vector<Stroke>& strokes, double r, const RECT& within, std::vector<RECT>& out)
+      : strokes_(strokes), r_(r), within_(within), bands_(out) {
     row_.reserve(strokes.size());
   }
 
-  std::vector<RECT> bands() {
+  void build() {
     int top = within_.bottom, bottom = within_.top - 1;
     for (const Stroke& k : strokes_) {
       top = std::min(top, k.top);
@@ -150,7 +151,6 @@ class PathRows {
       add_rows(y, next);
       y = next;
     }
-    return bands_.take();
   }
 
  private:
@@ -194,21 +194,23 @@ class PathRows {
 // are multiples of 1/4, the radius's square is not), so deciding by distance
 // gives the pixels of the segments' round capsules, with four bands and a
 // short run of rows at each corner.
-std::vector<RECT> rectangle_outline(double l, double t, double r, double b, double radius, const RECT& within) {
+void rectangle_outline(double l, double t, double r, double b, double radius, const RECT& within,
+                       std::vector<RECT>& out) {
   if (l > r) std::swap(l, r);
   if (t > b) std::swap(t, b);
-  Bands bands(8);
-  std::vector<RECT> row;
+  Bands bands(out);
+  RECT row[2];
+  size_t spans = 0;
   const int top = static_cast<int>(std::max<double>(std::ceil(t - radius), within.top));
   const int bottom = static_cast<int>(std::min<double>(std::floor(b + radius), within.bottom - 1));
   // Below the rows near the top side and above those near the bottom, every row is alike.
   const double middle_top = std::ceil(t + radius), middle_bottom = std::floor(b - radius);
   auto add_span = [&](double lo, double hi) {
     LONG from, to;
-    if (to_pixels(Interval{lo, hi}, within, &from, &to)) row.push_back(RECT{from, 0, to, 0});
+    if (to_pixels(Interval{lo, hi}, within, &from, &to)) row[spans++] = RECT{from, 0, to, 0};
   };
   for (int y = top; y <= bottom;) {
-    row.clear();
+    spans = 0;
     int next = y + 1;
     if (y >= middle_top && y <= middle_bottom) {
       add_span(l - radius, l + radius);
@@ -220,10 +222,9 @@ std::vector<RECT> rectangle_outline(double l, double t, double r, double b, doub
       const double reach = out > 0 ? std::sqrt(radius * radius - out * out) : radius;
       add_span(l - reach, r + reach);
     }
-    bands.add(y, next, row);
+    bands.add(y, next, std::span<RECT>(row, spans));
     y = next;
   }
-  return bands.take();
 }
 
 // Dash lengths of the cosmetic styles, on and off alternating.
@@ -258,13 +259,14 @@ long long div_round(long long num, long long den) {
 
 }  // namespace
 
-std::vector<RECT> wide_path(const std::vector<POINT>& pts, bool closed, int width, const RECT& within) {
-  if (pts.empty() || width < 1) return {};
+void wide_path(std::span<const POINT> pts, bool closed, int width, const RECT& within, std::vector<RECT>& out) {
+  out.clear();
+  if (pts.empty() || width < 1) return;
   const double shift = width % 2 == 0 ? 0.5 : 0.0;
   const double r = (width - 1) / 2.0 + 0.25;
   if (closed && pts.size() == 4 && pts[0].y == pts[1].y && pts[1].x == pts[2].x && pts[2].y == pts[3].y &&
       pts[3].x == pts[0].x)
-    return rectangle_outline(pts[0].x - shift, pts[0].y - shift, pts[2].x - shift, pts[2].y - shift, r, within);
+    return rectangle_outline(pts[0].x - shift, pts[0].y - shift, pts[2].x - shift, pts[2].y - shift, r, within, out);
   const size_t segments = pts.size() == 1 ? 1 : (closed ? pts.size() : pts.size() - 1);
   std::vector<Stroke> strokes;
   strokes.reserve(segments);
@@ -285,7 +287,7 @@ std::vector<RECT> wide_path(const std::vector<POINT>& pts, bool closed, int widt
     }
     strokes.push_back(k);
   }
-  return PathRows(strokes, r, within).bands();
+  PathRows(strokes, r, within, out).build();
 }
 
 void thin_segment(POINT a, POINT b, int style, int* step, const RECT& within, ThinLine* out) {

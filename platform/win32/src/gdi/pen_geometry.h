@@ -4,6 +4,7 @@
 // Every shape is built only within `within`, so huge coordinates cost nothing.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "gdi/region.h"
@@ -11,8 +12,9 @@
 namespace w32::gdi {
 
 // A geometric (width > 1) pen along the segments of pts, the last joined to
-// the first when closed: rectangles that share no pixel, row band by row band.
-std::vector<RECT> wide_path(const std::vector<POINT>& pts, bool closed, int width, const RECT& within);
+// the first when closed: into out, rectangles that share no pixel, row band by
+// row band.
+void wide_path(std::span<const POINT> pts, bool closed, int width, const RECT& within, std::vector<RECT>& out);
 
 // A one-pixel pen from a to b, b itself excluded. Styled pens split the pixels
 // into dashes (on) and gaps (off); step counts the pixels drawn before this

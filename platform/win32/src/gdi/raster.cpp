@@ -75,12 +75,14 @@ class RowPainter {
         });
         break;
     }
-    painted_ = bounding(painted_, r);
+    painted_ = true;
   }
 
-  // The screen learns once per call what it has to show again: the bounds of
-  // every part painted, which keeps its list short.
-  ~RowPainter() { add_damage(s_, painted_); }
+  // The screen learns once per call what it has to show again, the bounds of
+  // the call, which keeps its list short.
+  ~RowPainter() {
+    if (painted_) add_damage(s_, bounds_);
+  }
 
  private:
   enum class Kind { none, store, combine, pattern_store, pattern_combine };
@@ -159,7 +161,7 @@ class RowPainter {
   int width_ = 0, rows_ = 0;
   uint32_t* xors_ = nullptr;
   uint32_t* ands_ = nullptr;
-  RECT painted_{0, 0, 0, 0};
+  bool painted_ = false;
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 // fills the inside, both through the DC's ROP2 mode, and no pixel is touched
 // twice by one call, so inverting modes undo themselves when drawn again.
 #include <algorithm>
+#include <span>
 #include <vector>
 
 #include "gdi/dc.h"
@@ -46,11 +47,14 @@ void stroke_thin(Dc& dc, const Surface& s, const Pen& pen, ThinLine& line) {
 }
 
 // The outline of a path of surface points with the DC's pen.
-void stroke_path(Dc& dc, const Surface& s, const std::vector<POINT>& pts, bool closed) {
+void stroke_path(Dc& dc, const Surface& s, std::span<const POINT> pts, bool closed) {
   Pen* pen = visible_pen(dc);
   if (!pen || pts.empty()) return;
   if (pen_width(*pen) > 1) {
-    fill_rects(s, dc.clip, wide_path(pts, closed, pen_width(*pen), dc.clip.bounds), pen_paint(dc, s, *pen));
+    // Drawing calls back into nothing, so one buffer serves every wide outline.
+    thread_local std::vector<RECT> bands;
+    wide_path(pts, closed, pen_width(*pen), dc.clip.bounds, bands);
+    fill_rects(s, dc.clip, bands, pen_paint(dc, s, *pen));
     return;
   }
   ThinLine line;
@@ -120,7 +124,8 @@ BOOL WINAPI LineTo(HDC hdc, int x, int y) {
   Dc* dc;
   Surface s;
   if (!ready(hdc, &dc, &s)) return FALSE;
-  stroke_path(*dc, s, {to_surface(*dc, dc->state.position), to_surface(*dc, POINT{x, y})}, false);
+  const POINT line[] = {to_surface(*dc, dc->state.position), to_surface(*dc, POINT{x, y})};
+  stroke_path(*dc, s, line, false);
   dc->state.position = POINT{x, y};
   return TRUE;
 }
@@ -165,7 +170,8 @@ BOOL WINAPI Rectangle(HDC hdc, int left, int top, int right, int bottom) {
   if (empty) return TRUE;
   fill_inside(*b.dc, b.s, b.frame.inside);
   const RECT& c = b.frame.centre;
-  stroke_path(*b.dc, b.s, {{c.left, c.top}, {c.right, c.top}, {c.right, c.bottom}, {c.left, c.bottom}}, true);
+  const POINT corners[] = {{c.left, c.top}, {c.right, c.top}, {c.right, c.bottom}, {c.left, c.bottom}};
+  stroke_path(*b.dc, b.s, corners, true);
   return TRUE;
 }
 
