@@ -109,10 +109,24 @@ void write_with(const Blit& b, const RECT& part, const std::vector<uint32_t>& bl
   }
 }
 
+// SRCCOPY writes without reading: the bits a surface does not keep are zero.
+void copy_rows(const Blit& b, const RECT& part, const std::vector<uint32_t>& block, const RECT& area) {
+  const int w = area.right - area.left, n = part.right - part.left;
+  const uint32_t keep = b.ds.keep;
+  for (int y = part.top; y < part.bottom; ++y) {
+    uint32_t* __restrict out = b.ds.row(y) + part.left;
+    const uint32_t* __restrict in = block.data() + static_cast<size_t>(y - area.top) * w + (part.left - area.left);
+    if (keep == 0xFFFFFFFFu)
+      std::memcpy(out, in, static_cast<size_t>(n) * sizeof(uint32_t));
+    else
+      for (int i = 0; i < n; ++i) out[i] = in[i] & keep;
+  }
+}
+
 void write_part(const Blit& b, const RECT& part, const std::vector<uint32_t>& block, const RECT& area) {
   // The common operations get loops of their own; any other goes through the truth table.
   switch (b.table) {
-    case 0xCC: write_with(b, part, block, area, [](uint32_t, uint32_t s, uint32_t) { return s; }); break;
+    case 0xCC: copy_rows(b, part, block, area); break;
     case 0x66: write_with(b, part, block, area, [](uint32_t, uint32_t s, uint32_t d) { return s ^ d; }); break;
     case 0x88: write_with(b, part, block, area, [](uint32_t, uint32_t s, uint32_t d) { return s & d; }); break;
     case 0xEE: write_with(b, part, block, area, [](uint32_t, uint32_t s, uint32_t d) { return s | d; }); break;
