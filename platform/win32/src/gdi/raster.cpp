@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <cwchar>
 
 #include "screen/damage.h"
 
@@ -31,7 +32,11 @@ bool changes_nothing(Rop rop) { return rop.a == 0xFFFFFFFFu && rop.x == 0; }
 // kept bits is a plain store of x.
 bool ignores_destination(const Surface& s, Rop rop) { return (rop.a & s.keep) == 0; }
 
-void store_row(uint32_t* p, uint32_t x, int n) { std::fill_n(p, n, x); }
+static_assert(sizeof(wchar_t) == sizeof(uint32_t));
+// The library's own fill of 32-bit units is as fast as memset.
+void store_row(uint32_t* p, uint32_t x, int n) {
+  std::wmemset(reinterpret_cast<wchar_t*>(p), static_cast<wchar_t>(x), static_cast<size_t>(n));
+}
 
 void combine_row(uint32_t* p, Rop rop, int n) {
   for (int i = 0; i < n; ++i) p[i] = (p[i] & rop.a) ^ rop.x;
@@ -61,14 +66,17 @@ class RowPainter {
   // Paints r, which lies within the bounds.
   void paint(const RECT& r) {
     const int n = r.right - r.left;
-    const size_t bytes = static_cast<size_t>(n) * sizeof(uint32_t);
     switch (kind_) {
       case Kind::none: return;
-      case Kind::store: each_row(r, [&](uint32_t* p, int) { store_row(p, rop_.x, n); }); break;
-      case Kind::combine: each_row(r, [&](uint32_t* p, int) { combine_row(p, rop_, n); }); break;
-      case Kind::pattern_store:
-        each_row(r, [&](uint32_t* p, int y) { std::memcpy(p, pattern_row(xors_, y, r.left), bytes); });
+      case Kind::store:
+        // Whole rows of the surface lie end to end: one fill covers them all.
+        if (n == s_.stride)
+          store_row(s_.row(r.top) + r.left, rop_.x, n * (r.bottom - r.top));
+        else
+          each_row(r, [&](uint32_t* p, int) { store_row(p, rop_.x, n); });
         break;
+      case Kind::combine: each_row(r, [&](uint32_t* p, int) { combine_row(p, rop_, n); }); break;
+      case Kind::pattern_store: store_pattern(r); break;
       case Kind::pattern_combine:
         each_row(r, [&](uint32_t* p, int y) {
           combine_row(p, pattern_row(ands_, y, r.left), pattern_row(xors_, y, r.left), n);
@@ -113,6 +121,7 @@ class RowPainter {
     rows_ = std::min(pat.height, bounds_.bottom - bounds_.top);
     const size_t size = static_cast<size_t>(width_) * static_cast<size_t>(rows_);
     xors_ = scratch_row(0, size);
+    uniform_ = scratch_flags(static_cast<size_t>(rows_));
     ands_ = store ? nullptr : scratch_row(1, size);
     const int x0 = wrap(bounds_.left, paint.origin.x, pat.width);
     for (int k = 0; k < rows_; ++k) {
@@ -124,6 +133,28 @@ class RowPainter {
         if (as) as[i] = prow[px].a;
         if (++px == pat.width) px = 0;
       }
+      uniform_[k] = std::all_of(prow, prow + pat.width, [&](const Rop& q) { return q.x == prow[0].x; });
+    }
+  }
+
+  // Copies the expanded rows. A row of one colour, like most rows of a grid,
+  // is a plain fill, and one fill serves the whole rows of that colour that
+  // follow it end to end.
+  void store_pattern(const RECT& r) const {
+    const int n = r.right - r.left;
+    for (int y = r.top; y < r.bottom;) {
+      const uint32_t* from = pattern_row(xors_, y, r.left);
+      uint32_t* p = s_.row(y) + r.left;
+      if (!uniform_[slot(y)]) {
+        std::memcpy(p, from, static_cast<size_t>(n) * sizeof(uint32_t));
+        ++y;
+        continue;
+      }
+      int end = y + 1;
+      if (n == s_.stride)
+        while (end < r.bottom && uniform_[slot(end)] && *pattern_row(xors_, end, r.left) == *from) ++end;
+      store_row(p, *from, n * (end - y));
+      y = end;
     }
   }
 
@@ -137,9 +168,9 @@ class RowPainter {
 
   // Row k of the expanded rows serves every row y with y - top = k modulo
   // their count: either the pattern's height or all the rows there are.
+  int slot(int y) const { return (y - bounds_.top) % rows_; }
   const uint32_t* pattern_row(const uint32_t* rows, int y, int x) const {
-    const int k = (y - bounds_.top) % rows_;
-    return rows + static_cast<size_t>(k) * width_ + (x - bounds_.left);
+    return rows + static_cast<size_t>(slot(y)) * width_ + (x - bounds_.left);
   }
 
   // Drawing is single-threaded per thread's DCs; the expanded rows of one call
@@ -153,6 +184,11 @@ class RowPainter {
     if (rows[which].size() < size) rows[which].resize(size);
     return rows[which].data();
   }
+  static char* scratch_flags(size_t size) {
+    thread_local std::vector<char> flags;
+    if (flags.size() < size) flags.resize(size);
+    return flags.data();
+  }
 
   const Surface& s_;
   RECT bounds_;
@@ -161,6 +197,7 @@ class RowPainter {
   int width_ = 0, rows_ = 0;
   uint32_t* xors_ = nullptr;
   uint32_t* ands_ = nullptr;
+  char* uniform_ = nullptr;  // per expanded row: all of one colour
   bool painted_ = false;
 };
 
