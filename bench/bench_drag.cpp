@@ -108,7 +108,7 @@ BENCHMARK(BM_DragStep);
 void BM_DragStepRedrawingTheOutline(benchmark::State& state) {
   Stage stage;
   const POINT start = press_button(state, stage);
-  bench::OutlineInversion by_hand(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+  bench::OutlineInversion by_hand;
   // The first move snaps the outline; from then on it takes turns between two cells.
   const POINT there_point{start.x + 8, start.y};
   move_to(there_point);

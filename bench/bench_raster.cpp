@@ -29,15 +29,16 @@ HDC screen_dc() {
   return dc;
 }
 
-// FillRect over the whole screen against memset of a buffer of the same size.
+// FillRect over the whole screen against memset of the screen's own pixels,
+// so that both write the same memory.
 void fill_screen_against_memset(benchmark::State& state, HBRUSH brush) {
   HDC dc = screen_dc();
-  std::vector<uint32_t> buffer(static_cast<size_t>(kScreenWidth) * kScreenHeight);
+  void* screen = const_cast<DWORD*>(Win32HostScreenPixels(nullptr, nullptr));
   const RECT r{0, 0, kScreenWidth, kScreenHeight};
   bench::compare(
       state, 1, [&] { FillRect(dc, &r, brush); },
       [&] {
-        std::memset(buffer.data(), 0x5A, buffer.size() * sizeof(uint32_t));
+        std::memset(screen, 0x5A, static_cast<size_t>(kScreenWidth) * kScreenHeight * sizeof(DWORD));
         benchmark::ClobberMemory();
       });
 }
@@ -64,6 +65,7 @@ void BM_FillRectSolid(benchmark::State& state) {
 BENCHMARK(BM_FillRectSolid)->Arg(16)->Arg(256)->Arg(768);
 
 void BM_FillScreenSolidAgainstMemset(benchmark::State& state) {
+  screen_dc();  // before the brush, which would boot the default screen
   HBRUSH brush = CreateSolidBrush(RGB(10, 20, 30));
   fill_screen_against_memset(state, brush);
   DeleteObject(brush);
@@ -71,6 +73,7 @@ void BM_FillScreenSolidAgainstMemset(benchmark::State& state) {
 BENCHMARK(BM_FillScreenSolidAgainstMemset)->UseManualTime()->MinTime(1.0);
 
 void BM_FillScreenGridAgainstMemset(benchmark::State& state) {
+  screen_dc();  // before the brush, which would boot the default screen
   HBRUSH brush = grid_brush();
   SetBrushOrgEx(screen_dc(), -1, -1, nullptr);
   fill_screen_against_memset(state, brush);
@@ -110,7 +113,7 @@ void BM_TrackingRectangleAgainstInversion(benchmark::State& state) {
   SetROP2(dc, R2_NOTXORPEN);
   HPEN pen = CreatePen(PS_SOLID, 3, 0);
   HGDIOBJ old_pen = SelectObject(dc, pen);
-  bench::OutlineInversion by_hand(kScreenWidth, kScreenHeight);
+  bench::OutlineInversion by_hand;
   const RECT r{300, 200, 500, 300};
   bench::compare(
       state, 64, [&] { Rectangle(dc, r.left, r.top, r.right, r.bottom); },

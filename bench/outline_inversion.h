@@ -1,24 +1,25 @@
 // The baseline of the tracking outline: the pixels that Rectangle(r) covers
-// with a 3-pixel pen, inverted by hand in a buffer of the screen's shape.
+// with a 3-pixel pen, inverted by hand on the screen itself, so that both see
+// the same memory. An even number of inversions leaves the screen as it was.
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
+#include "win32_host.h"
 #include "windows.h"
 
 namespace bench {
 
 class OutlineInversion {
  public:
-  OutlineInversion(int width, int height) : width_(width), pixels_(static_cast<size_t>(width) * height) {}
+  OutlineInversion() : pixels_(const_cast<DWORD*>(Win32HostScreenPixels(&width_, nullptr))) {}
 
   // The band runs one pixel outside r and one inside it, without its four
   // outermost corner pixels.
   void invert(const RECT& r) {
     const int left = r.left - 1, right = r.right + 1, top = r.top - 1, bottom = r.bottom + 1;
     for (int y = top; y < bottom; ++y) {
-      uint32_t* row = pixels_.data() + static_cast<size_t>(y) * width_;
+      DWORD* row = pixels_ + static_cast<size_t>(y) * width_;
       const bool corner = y == top || y == bottom - 1;
       if (y < top + 3 || y >= bottom - 3) {
         invert_span(row, left + corner, right - corner);
@@ -29,15 +30,13 @@ class OutlineInversion {
     }
   }
 
-  const uint32_t* pixels() const { return pixels_.data(); }
-
  private:
-  static void invert_span(uint32_t* row, int from, int to) {
+  static void invert_span(DWORD* row, int from, int to) {
     for (int x = from; x < to; ++x) row[x] ^= 0x00FFFFFFu;
   }
 
-  int width_;
-  std::vector<uint32_t> pixels_;
+  int width_ = 0;
+  DWORD* pixels_;
 };
 
 }  // namespace bench
