@@ -1,7 +1,13 @@
 // Painting: a form with forty children invalidated and painted, a visible
-// region among many overlapping siblings, and a window dragged across others.
+// region among many overlapping siblings, a window dragged across others, and
+// children created, moved and destroyed among 10,000 siblings beside the same
+// among 1,000.
 #include <benchmark/benchmark.h>
 
+#include <random>
+#include <vector>
+
+#include "baseline.h"
 #include "user/visible_region.h"
 #include "user/window.h"
 #include "win32_host.h"
@@ -11,10 +17,12 @@ namespace {
 
 constexpr int kChildren = 40;
 
-void boot() {
+void boot(int width = 0, int height = 0) {
   Win32HostReset();
   Win32HostBootOptions options{};
   options.backend = WIN32_HOST_HEADLESS;
+  options.width = width;
+  options.height = height;
   options.virtual_clock = TRUE;
   Win32HostBoot(&options);
   WNDCLASSA cls{};
@@ -76,5 +84,74 @@ void BM_DragFormAcrossWindows(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DragFormAcrossWindows);
+
+// A form of `count` children in rows, two pixels apart, as a big form lays
+// them out; the children that come and go are larger and overlap those
+// around them.
+struct CrowdedForm {
+  static constexpr int kPitchX = 10, kPitchY = 8;
+  HWND form = nullptr;
+  int columns = 0, rows = 0;
+
+  CrowdedForm(int count, int columns_wide, int x) : columns(columns_wide), rows(count / columns_wide) {
+    form = CreateWindowExA(0, "BenchPaint", "", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, x, 0,
+                           columns * kPitchX + 2, rows * kPitchY + 2, nullptr, nullptr, nullptr, nullptr);
+    for (int i = 0; i < count; ++i) add(RECT{(i % columns) * kPitchX, (i / columns) * kPitchY, 8, 6});
+  }
+  HWND add(RECT place) const {
+    return CreateWindowExA(0, "BenchPaint", "", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_CLIPSIBLINGS, place.left,
+                           place.top, place.right, place.bottom, form, nullptr, nullptr, nullptr);
+  }
+};
+
+// One round of the work a form editor does to one form: children created
+// beneath the others, moved to the top elsewhere, destroyed, and what that
+// exposed painted; each step timed apart.
+struct Steps {
+  bench::Fastest create, move, destroy, paint;
+};
+constexpr int kChildrenPerRound = 16;
+
+void churn(const CrowdedForm& crowd, const std::vector<POINT>& places, Steps& steps) {
+  std::vector<HWND> made;
+  steps.create.add(bench::seconds_of([&] {
+    for (int i = 0; i < kChildrenPerRound; ++i) made.push_back(crowd.add(RECT{places[i].x, places[i].y, 12, 10}));
+  }));
+  steps.move.add(bench::seconds_of([&] {
+    for (int i = 0; i < kChildrenPerRound; ++i) {
+      const POINT to = places[kChildrenPerRound + i];
+      SetWindowPos(made[i], HWND_TOP, to.x, to.y, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+  }));
+  steps.destroy.add(bench::seconds_of([&] {
+    for (HWND child : made) DestroyWindow(child);
+  }));
+  steps.paint.add(bench::seconds_of(pump));
+}
+
+// The same places in both forms, inside the part of the large one that the
+// small one covers: what each step touches is alike, only the number of
+// siblings differs.
+void BM_ChildrenAmongSiblings(benchmark::State& state) {
+  boot(1600, 900);
+  const CrowdedForm large(10000, 100, 0), small(1000, 40, 1100);
+  pump();
+  std::mt19937 random(12);
+  std::uniform_int_distribution<int> x(0, small.columns * CrowdedForm::kPitchX - 12);
+  std::uniform_int_distribution<int> y(0, small.rows * CrowdedForm::kPitchY - 10);
+  Steps among_large, among_small;
+  for (auto _ : state) {
+    std::vector<POINT> places;
+    for (int i = 0; i < 2 * kChildrenPerRound; ++i) places.push_back(POINT{x(random), y(random)});
+    churn(large, places, among_large);
+    churn(small, places, among_small);
+    state.SetIterationTime(among_large.create.seconds());
+  }
+  bench::report(state, "create_", among_large.create, among_small.create, kChildrenPerRound);
+  bench::report(state, "move_", among_large.move, among_small.move, kChildrenPerRound);
+  bench::report(state, "destroy_", among_large.destroy, among_small.destroy, kChildrenPerRound);
+  bench::report(state, "paint_", among_large.paint, among_small.paint, kChildrenPerRound);
+}
+BENCHMARK(BM_ChildrenAmongSiblings)->UseManualTime();
 
 }  // namespace

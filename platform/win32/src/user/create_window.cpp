@@ -7,6 +7,7 @@
 #include "common/last_error.h"
 #include "common/platform.h"
 #include "screen/framebuffer.h"
+#include "user/child_index.h"
 #include "user/classes.h"
 #include "user/destroy.h"
 #include "user/parent_notify.h"
@@ -69,6 +70,7 @@ void ask_min_max(Window& w, CREATESTRUCTA& cs) {
   w.rect.right = w.rect.left + cs.cx;
   w.rect.bottom = w.rect.top + cs.cy;
   w.client = w.rect;
+  child_index::moved(w);
 }
 
 Window* root_of(Window* w) {

@@ -57,6 +57,7 @@ void free_tree(Window& w) {
   forget(w);
   zorder::unlink(w);
   w.children.clear();
+  w.child_index.reset();
   retire_window(w);
 }
 

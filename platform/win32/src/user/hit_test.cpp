@@ -1,5 +1,8 @@
 #include "user/hit_test.h"
 
+#include <climits>
+
+#include "user/child_index.h"
 #include "user/send.h"
 #include "user/window_table.h"
 
@@ -16,8 +19,20 @@ bool holds_points(const Window& w) {
 }
 
 // origin: the screen position of the parent's client (0, 0).
+// The children of parent that may lie over pt, topmost first; origin: the
+// screen position of the parent's client (0, 0), or 0 when pt is in its
+// client pixels already. Points beyond any rectangle find none.
+std::vector<Window*> children_at(const Window& parent, POINT pt, POINT origin = {0, 0}) {
+  std::vector<Window*> found;
+  const long long x = 0LL + pt.x - origin.x, y = 0LL + pt.y - origin.y;
+  if (x < LONG_MIN || y < LONG_MIN || x >= LONG_MAX || y >= LONG_MAX) return found;
+  const LONG left = static_cast<LONG>(x), top = static_cast<LONG>(y);
+  child_index::overlapping(parent, RECT{left, top, left + 1, top + 1}, found);
+  return found;
+}
+
 void collect(const Window& parent, POINT origin, POINT pt, std::vector<Window*>& out) {
-  for (Window* w : parent.children) {
+  for (Window* w : children_at(parent, pt, origin)) {
     if (!holds_points(*w) || !inside(offset(w->rect, origin), pt)) continue;
     RECT client = offset(w->client, origin);
     if (!(w->style & (WS_MINIMIZE | WS_DISABLED)) && inside(client, pt))
@@ -69,7 +84,7 @@ HWND WINAPI ChildWindowFromPointEx(HWND parent_handle, POINT pt, UINT flags) {
   RECT client{0, 0, parent->client.right - parent->client.left, parent->client.bottom - parent->client.top};
   if (!hit::inside(client, pt)) return nullptr;
   // Children's rectangles are in the parent's client pixels already.
-  for (Window* w : parent->children) {
+  for (Window* w : hit::children_at(*parent, pt)) {
     if ((flags & CWP_SKIPINVISIBLE) && !(w->style & WS_VISIBLE)) continue;
     if ((flags & CWP_SKIPDISABLED) && (w->style & WS_DISABLED)) continue;
     if ((flags & CWP_SKIPTRANSPARENT) && (w->ex_style & WS_EX_TRANSPARENT)) continue;

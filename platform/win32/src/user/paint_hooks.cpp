@@ -14,6 +14,7 @@ void forget(Window& window) {
   p.update.clear();
   p.erase = p.erase_declined = p.frame = p.internal = false;
   note_paint_state(window);
+  forget_waiting(window);
   forget_dcs(window);
   forget_lock(window);
 }

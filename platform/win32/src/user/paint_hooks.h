@@ -25,6 +25,11 @@ void end_change(std::unique_ptr<Exposure> exposure);
 // The window that the queue should send WM_PAINT to next, or nullptr.
 Window* next_window_to_paint();
 
+// The window is about to leave its place in its container's z-order, to move
+// in it, change container or go; and it has its new place.
+void leaving_place(Window& window);
+void took_place(Window& window);
+
 // DefWindowProcA's handling of WM_PAINT, WM_ERASEBKGND, WM_NCPAINT,
 // WM_NCLBUTTONDOWN on the caption and the close button, WM_NCACTIVATE and the
 // like. Returns false for messages it does not handle.

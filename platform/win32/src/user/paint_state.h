@@ -2,9 +2,17 @@
 // go with it. Owned by the painting code.
 #pragma once
 
+#include <set>
+
 #include "gdi/region.h"
 
 namespace w32 {
+
+struct Window;
+// Siblings in z-order, topmost first.
+struct AboveFirst {
+  bool operator()(const Window* a, const Window* b) const;
+};
 
 struct PaintState {
   Region update;               // in the window's client pixels
@@ -14,6 +22,10 @@ struct PaintState {
   bool internal = false;       // RDW_INTERNALPAINT: one WM_PAINT even without an update region
   bool pending = false;        // counted among the windows that want painting
   bool caption_active = false; // as the last WM_NCACTIVATE said
+  // The children that want painting or have descendants that do, so that
+  // finding the next window to paint looks at no others.
+  std::set<Window*, AboveFirst> waiting_children;
+  bool listed = false;         // among the parent's waiting_children
 };
 
 }  // namespace w32

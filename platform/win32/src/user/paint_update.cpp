@@ -1,21 +1,17 @@
 #include "user/paint_update.h"
 
+#include <vector>
+
 #include "gdi/device_dc.h"
 #include "screen/framebuffer.h"
+#include "user/child_index.h"
 #include "user/paint_geometry.h"
-#include "user/paint_lock.h"
 #include "user/visible_region.h"
 
 namespace w32::paint {
 namespace {
 
-int windows_wanting_paint = 0;
-
 RECT client_box(const Window& window) { return box_of(window.client); }
-
-bool wants_paint(const Window& window) {
-  return !window.paint.update.empty() || window.paint.frame || window.paint.internal;
-}
 
 bool touches_frame(const Window& window, const Region& area) {
   Region frame = whole_window_area(window);
@@ -45,7 +41,9 @@ void apply(Window& window, const Region& area, UINT flags) {
   if (!includes_children(window, flags)) return;
   // Whatever covers a child's frame covers the frame too.
   const UINT child_flags = (flags & RDW_INVALIDATE) ? flags | RDW_FRAME : flags;
-  for (Window* child : window.children) {
+  std::vector<Window*> children;
+  child_index::overlapping(window, area.bounds(), children);
+  for (Window* child : children) {
     if (!(child->style & WS_VISIBLE) || !area.overlaps(child->rect)) continue;
     apply(*child, shifted(area, negated(POINT{child->client.left, child->client.top})), child_flags);
   }
@@ -58,7 +56,9 @@ void invalidate_topmost(Window& window, Region part) {
   if (part.empty()) return;
   const POINT origin = client_origin_on_screen(window);
   Region in_client = Region(part).intersect(client_rect_on_screen(window));
-  for (Window* child : window.children) {
+  std::vector<Window*> children;
+  child_index::overlapping(window, offset_rect(in_client.bounds(), negated(origin)), children);
+  for (Window* child : children) {
     if (in_client.empty()) break;
     if (!(child->style & WS_VISIBLE)) continue;
     const RECT rect = offset_rect(child->rect, origin);
@@ -80,14 +80,6 @@ void paint_desktop(const Region& screen) {
   const RECT all = framebuffer().bounds();
   FillRect(dc, &all, GetSysColorBrush(COLOR_DESKTOP));
   gdi::close_device_dc(dc);
-}
-
-Window* first_wanting_paint(Window& window) {
-  if (!(window.style & WS_VISIBLE) || is_lock_root(window)) return nullptr;
-  if (window.paint.pending) return &window;
-  for (Window* child : window.children)
-    if (Window* found = first_wanting_paint(*child)) return found;
-  return nullptr;
 }
 
 }  // namespace
@@ -134,28 +126,12 @@ void repaint_desktop(const Region& screen) {
   paint_desktop(rest);
 }
 
-void note_paint_state(Window& window) {
-  const bool want = wants_paint(window);
-  if (want == window.paint.pending) return;
-  window.paint.pending = want;
-  windows_wanting_paint += want ? 1 : -1;
-}
-
 void drop_paint_state(Window& window) {
   PaintState& p = window.paint;
   p.update.clear();
   p.erase = p.erase_declined = p.frame = p.internal = false;
   note_paint_state(window);
   for (Window* child : window.children) drop_paint_state(*child);
-}
-
-void reset_paint_queue() { windows_wanting_paint = 0; }
-
-Window* next_window_in_paint_order() {
-  if (windows_wanting_paint == 0) return nullptr;
-  for (Window* top : top_level_windows())
-    if (Window* found = first_wanting_paint(*top)) return found;
-  return nullptr;
 }
 
 }  // namespace w32::paint

@@ -26,9 +26,11 @@ void invalidate_screen(const Region& screen);
 // Paints the desktop background where no shown top-level window covers screen.
 void repaint_desktop(const Region& screen);
 
-// Keeps the count of windows that want painting right after a change of
-// their update region or flags.
+// Keeps the count and the lists of windows that want painting right after a
+// change of their update region or flags.
 void note_paint_state(Window& window);
+// The window goes: it leaves the lists of windows that want painting.
+void forget_waiting(Window& window);
 // Drops the update region and flags of the window and its descendants.
 void drop_paint_state(Window& window);
 void reset_paint_queue();

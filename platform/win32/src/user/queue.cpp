@@ -97,8 +97,17 @@ bool take_timer(MSG* msg, HWND filter, UINT first, UINT last, bool remove) {
 }  // namespace
 
 void post(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-  ++q().arrivals;
-  q().posted.push_back(MSG{hwnd, message, wparam, lparam, clock::now_ms(), input::cursor()});
+  Queue& queue = q();
+  ++queue.arrivals;
+  // Filled in place: a whole MSG built first and copied costs more than the
+  // rest of the post.
+  MSG& msg = queue.posted.emplace_back();
+  msg.hwnd = hwnd;
+  msg.message = message;
+  msg.wParam = wparam;
+  msg.lParam = lparam;
+  msg.time = clock::now_ms();
+  msg.pt = input::cursor();
 }
 
 void post_quit(int exit_code) {

@@ -1,30 +1,58 @@
 #include "user/visible_region.h"
 
+#include <vector>
+
 #include "screen/framebuffer.h"
+#include "user/child_index.h"
 #include "user/paint_geometry.h"
+#include "user/window_table.h"
+#include "user/zorder.h"
 
 namespace w32::paint {
 namespace {
 
+// Takes all the rectangles away at once, which costs far less than one by
+// one when there are many.
+void subtract_all(Region& region, const std::vector<RECT>& rects) {
+  if (rects.size() == 1) region.subtract(rects.front());
+  else if (!rects.empty()) region.subtract(Region(rects));
+}
+
+// The children of container over a screen rectangle, topmost first.
+std::vector<Window*> children_over(const Window& container, POINT origin, const RECT& screen) {
+  std::vector<Window*> found;
+  child_index::overlapping(container, offset_rect(screen, negated(origin)), found);
+  return found;
+}
+
 // Takes away the shown siblings that lie above window.
 void subtract_siblings_above(Region& region, const Window& window) {
+  if (region.empty()) return;
+  const Window& container = *container_of(window);
+  const POINT origin = window.parent ? client_origin_on_screen(container) : POINT{0, 0};
   const RECT bounds = region.bounds();
-  for (const Window* sibling : siblings_of(window)) {
-    if (sibling == &window) return;
+  // A window out of the z-order, as while it is destroyed, has every sibling above it.
+  const bool linked = zorder::is_linked(window);
+  std::vector<RECT> above;
+  for (const Window* sibling : children_over(container, origin, bounds)) {
+    if (linked && sibling->z_key >= window.z_key) break;
     if (!(sibling->style & WS_VISIBLE)) continue;
     const RECT rect = window_rect_on_screen(*sibling);
-    if (rects_overlap(rect, bounds)) region.subtract(rect);
+    if (rects_overlap(rect, bounds)) above.push_back(rect);
   }
+  subtract_all(region, above);
 }
 
 void subtract_children(Region& region, const Window& window) {
   const RECT bounds = region.bounds();
   const POINT origin = client_origin_on_screen(window);
-  for (const Window* child : window.children) {
+  std::vector<RECT> covered;
+  for (const Window* child : children_over(window, origin, bounds)) {
     if (!(child->style & WS_VISIBLE)) continue;
     const RECT rect = offset_rect(child->rect, origin);
-    if (rects_overlap(rect, bounds)) region.subtract(rect);
+    if (rects_overlap(rect, bounds)) covered.push_back(rect);
   }
+  subtract_all(region, covered);
 }
 
 // Clips region to the ancestors of window and what lies above them. With
@@ -32,20 +60,25 @@ void subtract_children(Region& region, const Window& window) {
 void clip_to_ancestors(Region& region, const Window& window, bool every_level) {
   for (const Window* a = window.parent; a && !region.empty(); a = a->parent) {
     region.intersect(client_rect_on_screen(*a));
-    if (every_level || is_top_level(*a) || (a->style & WS_CLIPSIBLINGS)) subtract_siblings_above(region, *a);
+    if (every_level || paint::is_top_level(*a) || (a->style & WS_CLIPSIBLINGS)) subtract_siblings_above(region, *a);
   }
 }
 
 }  // namespace
 
-Region visible_region(const Window& window, Area area, bool clip_children, bool clip_siblings) {
+Region visible_region(const Window& window, Area area, bool clip_children, bool clip_siblings, const RECT& within) {
   if (!is_visible(window)) return Region();
   Region region(area == Area::client ? client_rect_on_screen(window) : window_rect_on_screen(window));
   region.intersect(framebuffer().bounds());
-  if (clip_siblings || is_top_level(window)) subtract_siblings_above(region, window);
+  region.intersect(within);
+  if (clip_siblings || paint::is_top_level(window)) subtract_siblings_above(region, window);
   clip_to_ancestors(region, window, false);
   if (clip_children && !region.empty()) subtract_children(region, window);
   return region;
+}
+
+Region visible_region(const Window& window, Area area, bool clip_children, bool clip_siblings) {
+  return visible_region(window, area, clip_children, clip_siblings, framebuffer().bounds());
 }
 
 Region visible_region(const Window& window, Area area) {

@@ -13,6 +13,9 @@ namespace w32::paint {
 enum class Area { client, window };
 
 Region visible_region(const Window& window, Area area, bool clip_children, bool clip_siblings);
+// The same within a screen rectangle: what a DC clipped further needs, at the
+// cost of the windows over that rectangle alone.
+Region visible_region(const Window& window, Area area, bool clip_children, bool clip_siblings, const RECT& within);
 // The window's own clipping as its styles ask for (what GetDC and BeginPaint use).
 Region visible_region(const Window& window, Area area);
 

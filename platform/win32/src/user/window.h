@@ -14,6 +14,12 @@
 
 namespace w32 {
 
+struct ChildIndex;
+// Frees a container's index of its children, which only child_index.cpp knows.
+struct ChildIndexDeleter {
+  void operator()(ChildIndex* index) const;
+};
+
 struct WindowClass {
   ATOM atom = 0;
   std::string name;
@@ -50,6 +56,14 @@ struct Window {
   Window* parent = nullptr;
   Window* owner = nullptr;  // set for owned top-level windows
   std::vector<Window*> children;
+  // Ascends down the z-order among siblings, with gaps so that a window moved
+  // in the order needs a new key of its own only (zorder.cpp keeps them).
+  uint64_t z_key = 0;
+  // The children by place, once there are many of them, and where this window
+  // is filed in its container's (child_index.cpp keeps them).
+  std::unique_ptr<ChildIndex, ChildIndexDeleter> child_index;
+  RECT filed{};
+  uint32_t seen_by_query = 0;
 
   RECT rect{};    // window rectangle, in the parent's client pixels (screen pixels for top-level windows)
   RECT client{};  // client rectangle, in the same coordinates as rect

@@ -32,6 +32,10 @@ Geometry geometry_of(const Window& window, const DcRequest& request) {
   if (request.parent_clip && window.parent) {
     g.clip = visible_region(*window.parent, Area::client, false, window.parent->style & WS_CLIPSIBLINGS);
     if (!is_visible(window)) g.clip.clear();
+  } else if (request.intersect) {
+    // Only what the intersection keeps counts: the windows elsewhere need no look.
+    const Region keep = shifted(*request.intersect, g.origin);
+    g.clip = visible_region(window, request.area, request.clip_children, request.clip_siblings, keep.bounds());
   } else {
     g.clip = visible_region(window, request.area, request.clip_children, request.clip_siblings);
   }

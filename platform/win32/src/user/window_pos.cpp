@@ -8,6 +8,7 @@
 
 #include "common/last_error.h"
 #include "user/activation.h"
+#include "user/child_index.h"
 #include "user/paint_hooks.h"
 #include "user/send.h"
 #include "user/window_table.h"
@@ -114,6 +115,7 @@ bool set_window_pos(Window& w, HWND insert_after, int x, int y, int cx, int cy, 
   auto exposure = paint::begin_change(w);
   w.rect = new_rect;
   w.client = new_client;
+  child_index::moved(w);
   if (!(pos.flags & SWP_NOZORDER)) zorder::place(w, *container_of(w), pos.hwndInsertAfter);
   if (pos.flags & SWP_SHOWWINDOW) w.style |= WS_VISIBLE;
   if (pos.flags & SWP_HIDEWINDOW) w.style &= ~static_cast<DWORD>(WS_VISIBLE);

@@ -1,4 +1,6 @@
-// The z-order: each window sits in its container's children, topmost first.
+// The z-order: each window sits in its container's children, topmost first,
+// each with a key that ascends down the list, so that a window's place is
+// found by a binary search and siblings compare by their keys.
 // Among top-level windows the WS_EX_TOPMOST ones stay above the others.
 #pragma once
 
@@ -12,6 +14,8 @@ void unlink(Window& window);
 void place(Window& window, Window& container, HWND insert_after);
 // Whether place() would leave the order as it is.
 bool is_in_place(const Window& window, HWND insert_after);
+// Whether the window has its place among its container's children.
+bool is_linked(const Window& window);
 // The window's sibling just above it, or nullptr when it is the topmost.
 Window* above(const Window& window);
 Window* below(const Window& window);
