@@ -1,48 +1,27 @@
 #include "winapi/window_host.h"
 
-#include <unordered_map>
-
+#include "forms/window_table.h"
 #include "winapi/handle_value.h"
 
 namespace m_API {
 
 namespace {
 
-// Each host marks its window with a number of its own, so that a later
-// window given a destroyed one's handle value is not taken for it. The hosts
-// themselves are found by handle here, not through an address in a window
-// property that any code could overwrite.
-constexpr char MarkProperty[] = "BrisquelWindowHost";
-
-struct HostEntry {
-  WindowHost* host;
-  LONG_PTR mark;
-};
-
-std::unordered_map<HWND, HostEntry>& Hosts() {
-  static std::unordered_map<HWND, HostEntry> hosts;
+// Each host marks its window with a number of its own (a window property any
+// code can change holds no address), so that a later window given a destroyed
+// one's handle is not taken for it.
+forms::WindowTable<WindowHost>& Hosts() {
+  static forms::WindowTable<WindowHost> hosts("BrisquelWindowHost");
   return hosts;
 }
-
-LONG_PTR MarkOf(HWND window) { return reinterpret_cast<LONG_PTR>(GetPropA(window, MarkProperty)); }
 
 std::string HandleText(HWND window) { return std::to_string(HandleValue(window)); }
 
 }  // namespace
 
-WindowHost::WindowHost(HWND window) : window_(window) {
-  static LONG_PTR last_mark = 0;
-  const LONG_PTR mark = ++last_mark;
-  SetPropA(window, MarkProperty, reinterpret_cast<HANDLE>(mark));
-  Hosts().insert_or_assign(window, HostEntry{this, mark});
-}
+WindowHost::WindowHost(HWND window) : window_(window) { Hosts().bind(window, this); }
 
-WindowHost::~WindowHost() {
-  const auto found = Hosts().find(window_);
-  if (found == Hosts().end() || found->second.host != this) return;
-  if (MarkOf(window_) == found->second.mark) RemovePropA(window_, MarkProperty);
-  Hosts().erase(found);
-}
+WindowHost::~WindowHost() { Hosts().unbind(window_, this); }
 
 forms::ObjectType WindowHost::type() const {
   const bool child = (GetWindowLongA(window_, GWL_STYLE) & WS_CHILD) != 0;
@@ -75,10 +54,6 @@ std::unique_ptr<WindowHost> MakeWindowHost(HWND window, std::string& error) {
   return std::unique_ptr<WindowHost>(new WindowHost(window));
 }
 
-WindowHost* WindowHostOf(HWND window) {
-  const auto found = Hosts().find(window);
-  if (found == Hosts().end() || MarkOf(window) != found->second.mark) return nullptr;
-  return found->second.host;
-}
+WindowHost* WindowHostOf(HWND window) { return Hosts().find(window); }
 
 }  // namespace m_API

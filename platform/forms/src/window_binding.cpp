@@ -1,18 +1,22 @@
 #include "window_binding.h"
 
+#include "forms/window_table.h"
+
 namespace forms::detail {
 
 namespace {
-constexpr const char* object_property = "BrisquelObject";
+
+WindowTable<Object>& bindings() {
+  static WindowTable<Object> table("BrisquelObject");
+  return table;
 }
 
-void bind_object(HWND window, Object* object) { SetPropA(window, object_property, object); }
+}  // namespace
 
-void unbind_object(HWND window) { RemovePropA(window, object_property); }
+void bind_object(HWND window, Object* object) { bindings().bind(window, object); }
 
-Object* bound_object(HWND window) {
-  if (!window) return nullptr;
-  return static_cast<Object*>(GetPropA(window, object_property));
-}
+void unbind_object(HWND window) { bindings().unbind(window); }
+
+Object* bound_object(HWND window) { return bindings().find(window); }
 
 }  // namespace forms::detail

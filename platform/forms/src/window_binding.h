@@ -1,5 +1,5 @@
-// Which run-time object a window belongs to, kept as a window property so it
-// survives any subclassing of the window.
+// Which run-time object a window belongs to, found by the window's handle and
+// a mark it holds in a property, so it survives any subclassing of the window.
 #pragma once
 
 #include <windows.h>
