@@ -36,6 +36,11 @@ LRESULT CALLBACK ContainerWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPa
     case WM_ERASEBKGND:
       if (GridShown(hwnd)) return GridEraseBackground(hwnd, reinterpret_cast<HDC>(wParam));
       break;
+    case WM_CAPTURECHANGED:
+      // Whoever takes the mouse from a drag (a message box a handler opens,
+      // say) ends it as Escape does; its release would never come here.
+      if (State().Dragging && State().CurContainer == hwnd) CancelDrag();
+      break;
     case WM_SETCURSOR:
       if (SetSizeCursor()) return 0;
       break;

@@ -15,9 +15,10 @@ void ReleaseDragResources() {
   DeleteObject(state.TrackPen);
   SetROP2(state.TrackDC, R2_COPYPEN);
   ReleaseDC(nullptr, state.TrackDC);
+  // Over before the capture goes, so that losing it ends nothing twice.
+  state.Dragging = 0;
   ReleaseCapture();
   GiveFocusBack();
-  state.Dragging = 0;
 }
 
 void ClearDragState() {

@@ -48,6 +48,22 @@ class DragCancelTest : public DragTest {
   RECT place{};
 };
 
+// Code that takes the mouse from a running drag, as a message box opened by a
+// handler does, ends it the way Escape does; the release that follows goes elsewhere.
+TEST_F(DragCancelTest, LosingTheCaptureCancelsTheDrag) {
+  bool taken = false;
+  rec1.drag_move = [&taken](LONG&, LONG&, LONG&, LONG&) {
+    if (!taken) ReleaseCapture();
+    taken = true;
+  };
+  PressAt(CentreOf(button()));
+  MoveBy(30, 20);
+  EXPECT_FALSE(State().Dragging);
+  MoveBy(15, 40);
+  ReleaseHere();
+  ExpectCancelled();
+}
+
 TEST_F(DragCancelTest, EscapeDuringAMoveLeavesTheChildWhereItWas) {
   PressAt(CentreOf(button()));
   MoveBy(30, 20);
