@@ -17,6 +17,8 @@ class ClsEvents : public std::enable_shared_from_this<ClsEvents> {
   // At most one handler; nullptr disconnects. The handler must outlive the
   // connection.
   void Connect(ClsEventsHandler* handler);
+  // The connected handler, or nullptr.
+  ClsEventsHandler* ConnectedHandler() const { return handler_; }
 
   BOOL EventBeginDrag(HWND hWndContainer, HWND hWndObject);
   BOOL EventStopDrag(HWND hWndContainer, HWND hWndObject, LONG& X, LONG& Y, LONG& Width,

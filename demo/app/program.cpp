@@ -65,6 +65,7 @@ class Program {
     };
     form_.show();
     restore_layout_file();
+    if (setup_.started) setup_.started(form_);
 
     nested.player = player_ ? &*player_ : nullptr;
     nested.headless = setup_.options.headless;
@@ -79,14 +80,19 @@ class Program {
 
  private:
   bool load_replay_file() {
-    if (setup_.options.replay.empty()) return true;
-    ReplayScript script = load_replay(setup_.options.replay);
-    if (script.error && script.error->line == 0) {
-      std::cerr << kProgramName << ": " << script.error->message() << "\n";
-      return false;
+    ReplayScript script;
+    if (!setup_.options.replay.empty()) {
+      script = load_replay(setup_.options.replay);
+      if (script.error && script.error->line == 0) {
+        std::cerr << kProgramName << ": " << script.error->message() << "\n";
+        return false;
+      }
+    } else if (!setup_.more_input) {
+      return true;
     }
     // A bad line stops the replay there: what comes before it still plays.
-    player_.emplace(std::move(script.commands), setup_.host.save_screenshot);
+    player_.emplace(std::move(script.commands), setup_.host.save_screenshot,
+                    script.error ? nullptr : setup_.more_input);
     if (script.error) pending_error_ = script.error;
     return true;
   }

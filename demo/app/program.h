@@ -5,11 +5,15 @@
 #include <windows.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "demo/app/options.h"
+#include "demo/app/replay_script.h"
 
 namespace demo {
+
+class FrmTest;
 
 // What only the launcher of the platform can do. An empty function means the
 // service is not there.
@@ -28,6 +32,11 @@ struct ProgramSetup {
   // Registers the outside control that Command3 adds; a run without it shows
   // what happens where the control is not installed.
   bool register_outside_control = true;
+  // For a host that drives the program itself, a tester say: started runs
+  // once the main form is shown, and more_input is asked for the next
+  // command whenever the replay has none left, until it gives none.
+  std::function<void(FrmTest& form)> started;
+  std::function<std::optional<ReplayCommand>()> more_input;
 };
 
 // Runs until the main form is closed or, headless, until the replay ends.

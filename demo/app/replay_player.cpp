@@ -54,9 +54,9 @@ std::deque<std::vector<INPUT>> input_steps(const ReplayCommand& command) {
   return steps;
 }
 
-ReplayPlayer::ReplayPlayer(std::vector<ReplayCommand> commands, Screenshot screenshot)
-    : commands_(std::move(commands)), screenshot_(std::move(screenshot)) {
-  finished_ = commands_.empty();
+ReplayPlayer::ReplayPlayer(std::vector<ReplayCommand> commands, Screenshot screenshot, MoreCommands more)
+    : commands_(std::move(commands)), screenshot_(std::move(screenshot)), more_(std::move(more)) {
+  finished_ = commands_.empty() && !more_;
 }
 
 void ReplayPlayer::fail(int line, std::string reason) {
@@ -82,7 +82,7 @@ void ReplayPlayer::tick() {
       return;
     }
   }
-  if (steps_.empty() && !wait_until_ && next_command_ >= commands_.size()) finished_ = true;
+  if (steps_.empty() && !wait_until_ && next_command_ >= commands_.size() && !more_) finished_ = true;
 }
 
 bool ReplayPlayer::check_point(const ReplayCommand& command, int x, int y) {
@@ -95,6 +95,16 @@ bool ReplayPlayer::check_point(const ReplayCommand& command, int x, int y) {
 }
 
 bool ReplayPlayer::start_command() {
+  if (next_command_ >= commands_.size()) {
+    // Asked only now, so that the next command may depend on what the last one did.
+    std::optional<ReplayCommand> next = more_();
+    if (!next) {
+      more_ = nullptr;
+      finished_ = true;
+      return false;
+    }
+    commands_.push_back(std::move(*next));
+  }
   const ReplayCommand& command = commands_[next_command_++];
   current_line_ = command.line;
   switch (command.action) {

@@ -23,7 +23,10 @@ class ReplayPlayer {
   // Saves the screen as a PNG; false when that failed or is not available.
   using Screenshot = std::function<bool(const std::string& path)>;
 
-  ReplayPlayer(std::vector<ReplayCommand> commands, Screenshot screenshot);
+  // Asked for the next command once the list is played; none ends the replay.
+  using MoreCommands = std::function<std::optional<ReplayCommand>()>;
+
+  ReplayPlayer(std::vector<ReplayCommand> commands, Screenshot screenshot, MoreCommands more = nullptr);
 
   // Does the next step unless a wait is still running.
   void tick();
@@ -42,6 +45,7 @@ class ReplayPlayer {
 
   std::vector<ReplayCommand> commands_;
   Screenshot screenshot_;
+  MoreCommands more_;
   size_t next_command_ = 0;
   int current_line_ = 0;
   std::deque<std::vector<INPUT>> steps_;  // of the command that runs

@@ -36,6 +36,8 @@ class FrmTest : public forms::Form {
   FrmTest();
 
   FrmTest2& frm_test2() { return frm_test2_; }
+  // The event object of PicContainer while the form is loaded.
+  const std::shared_ptr<ClsEvents>& drag_events() const { return DragEvents; }
 
   // The containers whose arrangement the demo keeps: both picture boxes and,
   // while it is open, the sample form.

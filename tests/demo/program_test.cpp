@@ -2,6 +2,8 @@
 // it ends, and a bad replay line stops it with its line number.
 #include "demo/app/program.h"
 
+#include <demo/forms/frm_test.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -69,6 +71,38 @@ TEST_F(Program, PrintsTheLogNewestFirstWhenTheReplayEnds) {
   EXPECT_NE(lines[0].find(" : STOP DRAG ->   Container="), std::string::npos);
   EXPECT_NE(lines[1].find(" : BEGIN DRAG ->   Container="), std::string::npos);
   EXPECT_TRUE(err_.empty()) << err_;
+}
+
+// A host that drives the program itself hears when the main form is up and
+// hands it commands one at a time, each asked for once the one before has played.
+TEST_F(Program, TakesMoreCommandsFromItsHostAfterTheReplay) {
+  demo::ProgramSetup setup;
+  setup.options.headless = true;
+  setup.host.advance_clock = [](DWORD ms) { Win32HostAdvanceClock(ms); };
+  demo::FrmTest* started = nullptr;
+  std::vector<RECT> check_at_each_drag;
+  int asked = 0;
+  setup.started = [&started](demo::FrmTest& form) { started = &form; };
+  // Two drags of Check1 from where it lies, apart by more than the double-click time.
+  setup.more_input = [&]() -> std::optional<demo::ReplayCommand> {
+    ++asked;
+    RECT place{};
+    GetWindowRect(started->controls().find("Check1")->hwnd(), &place);
+    if (asked == 2) return demo::parse_replay("wait 600").commands.at(0);
+    check_at_each_drag.push_back(place);
+    if (asked > 3) return std::nullopt;
+    const int x = (place.left + place.right) / 2, y = (place.top + place.bottom) / 2;
+    const std::string drag = "drag " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(x + 40) +
+                             " " + std::to_string(y);
+    return demo::parse_replay(drag).commands.at(0);
+  };
+  ASSERT_EQ(demo::run_program(setup), 0);
+  ASSERT_NE(started, nullptr);
+  EXPECT_EQ(asked, 4);
+  ASSERT_EQ(check_at_each_drag.size(), 3u);
+  // Each drag had moved Check1 before the next command was asked for.
+  EXPECT_GT(check_at_each_drag[1].left, check_at_each_drag[0].left);
+  EXPECT_GT(check_at_each_drag[2].left, check_at_each_drag[1].left);
 }
 
 TEST_F(Program, PrintsEveryWindowWithClassTextRectangleAndParent) {

@@ -1,0 +1,125 @@
+#include "host_actions.h"
+
+#include <demo/forms/frm_test.h>
+#include <engine/engine.h>
+#include <forms/app.h>
+
+#include <limits>
+
+namespace fuzz {
+
+HostActions::HostActions(std::uint64_t seed, demo::FrmTest& form, ClsEventsHandler* demo_handler)
+    : random_(seed), form_(form), demo_handler_(demo_handler) {}
+
+bool HostActions::act(int per_mille) {
+  if (!random_.chance(per_mille)) return false;
+  ++actions_;
+  return true;
+}
+
+void HostActions::answer(BOOL& answer, int per_mille) {
+  // Any non-zero value is true.
+  if (act(per_mille)) answer = random_.chance(500) ? -1 : random_.between(1, 1000);
+}
+
+void HostActions::change(LONG& value) {
+  switch (random_.between(0, 5)) {
+    case 0:
+      value = 0;
+      break;
+    case 1:
+      value = -value;
+      break;
+    case 2:
+      value = std::numeric_limits<LONG>::max();
+      break;
+    case 3:
+      value = std::numeric_limits<LONG>::min();
+      break;
+    default:
+      value += random_.between(-300, 300);
+      break;
+  }
+}
+
+void HostActions::meddle(HWND container, HWND object, int per_mille) {
+  if (!act(per_mille)) return;
+  switch (random_.between(0, 2)) {
+    case 0:
+      ++message_boxes_;
+      forms::msg_box(form_, "A message in the middle of a drag");
+      break;
+    case 1:
+      m_Tolvane::DetachContainerHwnd(container);
+      break;
+    default:
+      if (IsWindow(object)) {
+        destroyed_.insert(object);
+        DestroyWindow(object);
+      }
+      break;
+  }
+}
+
+void HostActions::BeginDrag(HWND hWndContainer, HWND hWndObject, BOOL& Cancel) {
+  demo_handler_->BeginDrag(hWndContainer, hWndObject, Cancel);
+  answer(Cancel, 100);
+  meddle(hWndContainer, hWndObject, 40);
+}
+
+void HostActions::StopDrag(HWND hWndContainer, HWND hWndObject, LONG& X, LONG& Y, LONG& Width, LONG& Height,
+                           BOOL& Cancel) {
+  demo_handler_->StopDrag(hWndContainer, hWndObject, X, Y, Width, Height, Cancel);
+  if (act(200)) {
+    for (LONG* value : {&X, &Y, &Width, &Height})
+      if (random_.chance(500)) change(*value);
+  }
+  answer(Cancel, 80);
+  meddle(hWndContainer, hWndObject, 30);
+}
+
+void HostActions::DragMove(HWND hWndContainer, HWND hWndObject, LONG& X, LONG& Y, LONG& Width, LONG& Height) {
+  demo_handler_->DragMove(hWndContainer, hWndObject, X, Y, Width, Height);
+  if (act(100)) {
+    for (LONG* value : {&X, &Y, &Width, &Height})
+      if (random_.chance(500)) change(*value);
+  }
+  meddle(hWndContainer, hWndObject, 20);
+}
+
+void HostActions::DragResize(HWND hWndContainer, HWND hWndObject, LONG& X, LONG& Y, LONG& Width, LONG& Height,
+                             LONG& SizeMode) {
+  demo_handler_->DragResize(hWndContainer, hWndObject, X, Y, Width, Height, SizeMode);
+  if (act(100)) {
+    for (LONG* value : {&X, &Y, &Width, &Height})
+      if (random_.chance(500)) change(*value);
+  }
+  if (act(50)) SizeMode = random_.between(-2, 10);
+  meddle(hWndContainer, hWndObject, 20);
+}
+
+void HostActions::BeforeEdit(HWND hWndContainer, HWND hWndObject, BOOL& Cancel) {
+  demo_handler_->BeforeEdit(hWndContainer, hWndObject, Cancel);
+  answer(Cancel, 100);
+}
+
+void HostActions::AfterEdit(HWND hWndContainer, HWND hWndObject, std::string& WindowText, BOOL& Cancel) {
+  demo_handler_->AfterEdit(hWndContainer, hWndObject, WindowText, Cancel);
+  if (act(200)) WindowText = random_.chance(100) ? std::string(5000, 'W') : random_.text(20);
+  answer(Cancel, 100);
+}
+
+void HostActions::ObjectDrop(HWND hWndContainerSource, HWND hWndContainer, HWND hWndObject, BOOL& Reject) {
+  demo_handler_->ObjectDrop(hWndContainerSource, hWndContainer, hWndObject, Reject);
+  answer(Reject, 200);
+}
+
+void HostActions::DragCancel(HWND hWndContainer, HWND hWndObject) {
+  demo_handler_->DragCancel(hWndContainer, hWndObject);
+}
+
+void HostActions::Undo(HWND hWndContainer, HWND hWndObject) { demo_handler_->Undo(hWndContainer, hWndObject); }
+
+void HostActions::Redo(HWND hWndContainer, HWND hWndObject) { demo_handler_->Redo(hWndContainer, hWndObject); }
+
+}  // namespace fuzz

@@ -1,0 +1,52 @@
+#include "screen_targets.h"
+
+#include <engine/grab_boxes.h>
+#include <forms/form.h>
+
+#include <cstring>
+
+namespace fuzz {
+
+namespace {
+
+BOOL CALLBACK collect(HWND window, LPARAM list) {
+  reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+  return TRUE;
+}
+
+bool class_is(HWND window, const char* name) {
+  char class_name[64] = {};
+  GetClassNameA(window, class_name, sizeof class_name);
+  return std::strcmp(class_name, name) == 0;
+}
+
+}  // namespace
+
+Targets find_targets() {
+  Targets targets;
+  std::vector<HWND> top;
+  EnumWindows(collect, reinterpret_cast<LPARAM>(&top));
+  for (HWND window : top) {
+    if (!IsWindowVisible(window)) continue;
+    targets.top_level.push_back(window);
+    if (!class_is(window, forms::Form::window_class)) targets.message_box = window;
+    std::vector<HWND> below;
+    EnumChildWindows(window, collect, reinterpret_cast<LPARAM>(&below));
+    for (HWND child : below) {
+      if (!IsWindowVisible(child)) continue;
+      if (class_is(child, m_Tolvane::GrabBoxClassName))
+        targets.grab_boxes.push_back(child);
+      else
+        targets.controls.push_back(child);
+    }
+  }
+  return targets;
+}
+
+RECT screen_rect(HWND window) {
+  RECT rect{};
+  GetWindowRect(window, &rect);
+  return rect;
+}
+
+}  // namespace fuzz
