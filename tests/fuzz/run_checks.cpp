@@ -5,25 +5,19 @@
 #include <forms/app.h>
 #include <win32_host.h>
 
+#include "window_lists.h"
+
 namespace fuzz {
 
 namespace {
 
-BOOL CALLBACK collect(HWND window, LPARAM list) {
-  reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
-  return TRUE;
-}
-
 // How often each window appears in the tree, top-level windows and all below them.
 std::map<HWND, int> windows_in_tree() {
-  std::vector<HWND> top, all;
-  EnumWindows(collect, reinterpret_cast<LPARAM>(&top));
-  for (HWND window : top) {
-    all.push_back(window);
-    EnumChildWindows(window, collect, reinterpret_cast<LPARAM>(&all));
-  }
   std::map<HWND, int> counts;
-  for (HWND window : all) ++counts[window];
+  for (HWND window : top_level_windows()) {
+    ++counts[window];
+    for (HWND below : windows_below(window)) ++counts[below];
+  }
   return counts;
 }
 

@@ -5,14 +5,11 @@
 
 #include <cstring>
 
+#include "window_lists.h"
+
 namespace fuzz {
 
 namespace {
-
-BOOL CALLBACK collect(HWND window, LPARAM list) {
-  reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
-  return TRUE;
-}
 
 bool class_is(HWND window, const char* name) {
   char class_name[64] = {};
@@ -24,15 +21,11 @@ bool class_is(HWND window, const char* name) {
 
 Targets find_targets() {
   Targets targets;
-  std::vector<HWND> top;
-  EnumWindows(collect, reinterpret_cast<LPARAM>(&top));
-  for (HWND window : top) {
+  for (HWND window : top_level_windows()) {
     if (!IsWindowVisible(window)) continue;
     targets.top_level.push_back(window);
     if (!class_is(window, forms::Form::window_class)) targets.message_box = window;
-    std::vector<HWND> below;
-    EnumChildWindows(window, collect, reinterpret_cast<LPARAM>(&below));
-    for (HWND child : below) {
+    for (HWND child : windows_below(window)) {
       if (!IsWindowVisible(child)) continue;
       if (class_is(child, m_Tolvane::GrabBoxClassName))
         targets.grab_boxes.push_back(child);
