@@ -13,7 +13,8 @@ std::optional<int> read_scale(const std::string& text) {
   if (text == "auto") return 0;
   int scale = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), scale);
-  if (error != std::errc{} || end != text.data() + text.size() || scale < 1 || scale > LargestScale) return std::nullopt;
+  const bool whole = error == std::errc{} && end == text.data() + text.size();
+  if (!whole || scale < 1 || scale > LargestScale) return std::nullopt;
   return scale;
 }
 

@@ -40,13 +40,16 @@ std::string xcursor_file(const std::vector<Picture>& pictures) {
     position += 36 + 4 * static_cast<std::uint32_t>(p.pixels.size());
   }
   for (const Picture& p : pictures) {
-    for (std::uint32_t word : {36u, 0xfffd0002u, p.nominal, 1u, p.width, p.height, p.hot_x, p.hot_y, 0u}) put(out, word);
+    for (std::uint32_t word : {36u, 0xfffd0002u, p.nominal, 1u, p.width, p.height, p.hot_x, p.hot_y, 0u})
+      put(out, word);
     for (std::uint32_t pixel : p.pixels) put(out, pixel);
   }
   return out;
 }
 
-Picture square(std::uint32_t nominal, std::uint32_t pixel) { return Picture{nominal, 2, 2, 1, 0, {pixel, 0, 0, pixel}}; }
+Picture square(std::uint32_t nominal, std::uint32_t pixel) {
+  return Picture{nominal, 2, 2, 1, 0, {pixel, 0, 0, pixel}};
+}
 
 TEST(XcursorFile, TakesTheImageNearestInSize) {
   const std::string file = xcursor_file({square(16, 0xFF000016), square(24, 0xFF000024), square(48, 0xFF000048)});

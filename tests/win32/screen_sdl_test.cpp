@@ -227,7 +227,8 @@ std::ostream& operator<<(std::ostream& out, const ScaleCase& c) {
 POINT clicked{-1, -1};
 
 LRESULT CALLBACK record_click(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (message == WM_LBUTTONDOWN) clicked = POINT{static_cast<SHORT>(LOWORD(lparam)), static_cast<SHORT>(HIWORD(lparam))};
+  if (message == WM_LBUTTONDOWN)
+    clicked = POINT{static_cast<SHORT>(LOWORD(lparam)), static_cast<SHORT>(HIWORD(lparam))};
   return DefWindowProcA(hwnd, message, wparam, lparam);
 }
 
