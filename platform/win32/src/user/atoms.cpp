@@ -1,5 +1,6 @@
 #include "user/atoms.h"
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -81,21 +82,6 @@ void grow() {
   }
 }
 
-// The atoms of names looked up lately, by where the name was: a program
-// passes the same literal again and again, and comparing it with the spelling
-// seen there before costs less than hashing it. A miss costs one compare.
-struct Recent {
-  const char* where = nullptr;
-  std::string spelling;
-  ATOM atom = 0;
-};
-constexpr int kRecentBits = 8;
-std::vector<Recent> recent(size_t{1} << kRecentBits);
-
-Recent& recent_slot(LPCSTR name) {
-  return recent[(reinterpret_cast<uintptr_t>(name) * 0x9E3779B97F4A7C15ull) >> (64 - kRecentBits)];
-}
-
 // MAKEINTATOM values: small integers stand for themselves; values from
 // kFirstStringAtom up must name an atom already in the table.
 ATOM integer_atom(LPCSTR name) {
@@ -105,6 +91,8 @@ ATOM integer_atom(LPCSTR name) {
 }
 
 }  // namespace
+
+std::array<Recent, size_t{1} << kRecentBits> recent;
 
 ATOM add(LPCSTR name) {
   if (IS_INTRESOURCE(name)) return integer_atom(name);
@@ -120,27 +108,18 @@ ATOM add(LPCSTR name) {
   return atom;
 }
 
-namespace {
-
-[[gnu::noinline]] ATOM find_and_remember(LPCSTR name, Recent& seen) {
+ATOM find_and_remember(LPCSTR name) {
+  if (IS_INTRESOURCE(name)) return integer_atom(name);
   if (slots.empty()) return 0;
   const std::string_view text(name);
   const ATOM atom = slots[slot_of(text, folded_hash(text))].atom;
-  if (atom) {
+  Recent& seen = recent_slot(name);
+  if (atom && text.size() < sizeof seen.spelling) {
     seen.where = name;
-    seen.spelling.assign(text);
+    std::memcpy(seen.spelling, name, text.size() + 1);
     seen.atom = atom;
   }
   return atom;
-}
-
-}  // namespace
-
-ATOM find(LPCSTR name) {
-  if (IS_INTRESOURCE(name)) return integer_atom(name);
-  Recent& seen = recent_slot(name);
-  if (seen.where == name && std::strcmp(seen.spelling.c_str(), name) == 0) return seen.atom;
-  return find_and_remember(name, seen);
 }
 
 const char* name_of(ATOM atom) {
