@@ -30,6 +30,19 @@ TEST_F(RegionTest, CombineModes) {
   DeleteObject(out);
 }
 
+// However an empty region came about, it equals every other empty one.
+TEST_F(RegionTest, EmptyRegionsAreEqualWhereverTheyCameFrom) {
+  HRGN a = CreateRectRgn(10, 10, 20, 20), b = CreateRectRgn(30, 30, 40, 40);
+  HRGN difference = CreateRectRgn(0, 0, 0, 0), overlap = CreateRectRgn(0, 0, 0, 0), made = CreateRectRgn(5, 5, 5, 9);
+  EXPECT_EQ(CombineRgn(difference, a, a, RGN_DIFF), NULLREGION);
+  EXPECT_EQ(CombineRgn(overlap, a, b, RGN_AND), NULLREGION);
+  EXPECT_TRUE(EqualRgn(difference, made));
+  EXPECT_TRUE(EqualRgn(overlap, difference));
+  EXPECT_FALSE(EqualRgn(difference, a));
+  EXPECT_FALSE(EqualRgn(a, overlap));
+  for (HRGN h : {a, b, difference, overlap, made}) DeleteObject(h);
+}
+
 TEST_F(RegionTest, BoxesOffsetsAndEquality) {
   RECT r{30, 40, 10, 20};  // given backwards
   HRGN a = CreateRectRgnIndirect(&r), b = CreateRectRgn(0, 0, 1, 1);

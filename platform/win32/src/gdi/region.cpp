@@ -73,7 +73,10 @@ bool Region::overlaps(const RECT& rect) const {
   return !r.intersect(*this).empty();
 }
 
+// An empty region keeps the extents of what it was made from, which pixman
+// compares too: every empty region is the same set of pixels.
 bool Region::operator==(const Region& other) const {
+  if (empty() || other.empty()) return empty() && other.empty();
   return pixman_region32_equal(const_cast<pixman_region32_t*>(&region_),
                                const_cast<pixman_region32_t*>(&other.region_));
 }
