@@ -12,10 +12,6 @@ POINT window_origin(const Window& window) {
 
 bool is_top_level(const Window& window) { return !window.parent; }
 
-const std::vector<Window*>& siblings_of(const Window& window) {
-  return window.parent ? window.parent->children : top_level_windows();
-}
-
 const std::vector<Window*>& top_level_windows() { return desktop_window()->children; }
 
 namespace {

@@ -11,9 +11,6 @@ namespace w32::paint {
 // Screen pixels of the window's (0, 0), the top-left corner of its frame.
 POINT window_origin(const Window& window);
 bool is_top_level(const Window& window);
-// The windows sharing the window's parent (the top-level windows when it has
-// none), topmost first.
-const std::vector<Window*>& siblings_of(const Window& window);
 // The top-level windows, topmost first.
 const std::vector<Window*>& top_level_windows();
 
