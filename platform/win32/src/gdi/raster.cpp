@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <cwchar>
 
 #include "screen/damage.h"
 
@@ -32,10 +31,17 @@ bool changes_nothing(Rop rop) { return rop.a == 0xFFFFFFFFu && rop.x == 0; }
 // kept bits is a plain store of x.
 bool ignores_destination(const Surface& s, Rop rop) { return (rop.a & s.keep) == 0; }
 
-static_assert(sizeof(wchar_t) == sizeof(uint32_t));
-// The library's own fill of 32-bit units is as fast as memset.
+// The processor's string store fills as fast as memset does; below a couple
+// of kilobytes its start-up costs more than a loop.
 void store_row(uint32_t* p, uint32_t x, int n) {
-  std::wmemset(reinterpret_cast<wchar_t*>(p), static_cast<wchar_t>(x), static_cast<size_t>(n));
+#if defined(__x86_64__) || defined(__i386__)
+  if (n >= 512) {
+    size_t count = static_cast<size_t>(n);
+    asm volatile("rep stosl" : "+D"(p), "+c"(count) : "a"(x) : "memory");
+    return;
+  }
+#endif
+  std::fill_n(p, n, x);
 }
 
 void combine_row(uint32_t* p, Rop rop, int n) {
