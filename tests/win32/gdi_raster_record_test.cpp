@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -278,6 +279,8 @@ std::string name_of(const Recorded& r) {
   static const char* const kTargets[] = {"screen", "color_bitmap", "mono_bitmap"};
   return std::string(kFamilies[static_cast<int>(r.family)]) + "_on_" + kTargets[static_cast<int>(r.target)];
 }
+
+void PrintTo(const Recorded& r, std::ostream* os) { *os << name_of(r); }
 
 class RasterRecord : public ::testing::TestWithParam<Recorded> {
  protected:
