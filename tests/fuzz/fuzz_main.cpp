@@ -192,6 +192,10 @@ int replay(const Options& options) {
 
 }  // namespace
 
+// Each run is a process of its own; the leak checker's list of what it was
+// told to ignore would follow every one of them.
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+
 int main(int argc, char** argv) {
   Options options;
   if (!read_options(argc, argv, options)) {

@@ -4,6 +4,8 @@
 #include <engine/engine.h>
 #include <forms/app.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <limits>
 
 namespace fuzz {
@@ -23,23 +25,9 @@ void HostActions::answer(BOOL& answer, int per_mille) {
 }
 
 void HostActions::change(LONG& value) {
-  switch (random_.between(0, 5)) {
-    case 0:
-      value = 0;
-      break;
-    case 1:
-      value = -value;
-      break;
-    case 2:
-      value = std::numeric_limits<LONG>::max();
-      break;
-    case 3:
-      value = std::numeric_limits<LONG>::min();
-      break;
-    default:
-      value += random_.between(-300, 300);
-      break;
-  }
+  constexpr std::int64_t low = std::numeric_limits<LONG>::min(), high = std::numeric_limits<LONG>::max();
+  const std::int64_t values[] = {0, -std::int64_t{value}, high, low, std::int64_t{value} + random_.between(-300, 300)};
+  value = static_cast<LONG>(std::clamp(values[random_.between(0, 4)], low, high));
 }
 
 void HostActions::meddle(HWND container, HWND object, int per_mille) {
@@ -116,10 +104,17 @@ void HostActions::ObjectDrop(HWND hWndContainerSource, HWND hWndContainer, HWND 
 
 void HostActions::DragCancel(HWND hWndContainer, HWND hWndObject) {
   demo_handler_->DragCancel(hWndContainer, hWndObject);
+  meddle(hWndContainer, hWndObject, 30);
 }
 
-void HostActions::Undo(HWND hWndContainer, HWND hWndObject) { demo_handler_->Undo(hWndContainer, hWndObject); }
+void HostActions::Undo(HWND hWndContainer, HWND hWndObject) {
+  demo_handler_->Undo(hWndContainer, hWndObject);
+  meddle(hWndContainer, hWndObject, 30);
+}
 
-void HostActions::Redo(HWND hWndContainer, HWND hWndObject) { demo_handler_->Redo(hWndContainer, hWndObject); }
+void HostActions::Redo(HWND hWndContainer, HWND hWndObject) {
+  demo_handler_->Redo(hWndContainer, hWndObject);
+  meddle(hWndContainer, hWndObject, 30);
+}
 
 }  // namespace fuzz

@@ -2,7 +2,7 @@
 // each event on to the demo's own handler and then, now and then, does what
 // a host may: cancels or rejects, changes every value it receives by
 // reference, detaches the container, destroys the dragged child or opens a
-// message box in the middle of a drag. Its choices come from its own seeded
+// message box in the middle of a drag (and after a cancel, an undo or a redo). Its choices come from its own seeded
 // generator, one draw per event, so the same input gives the same actions.
 #pragma once
 

@@ -14,8 +14,13 @@ namespace fuzz {
 
 namespace {
 
-const char* const kKeys[] = {"Enter", "Escape", "Tab",  "Backspace", "Delete", "Left", "Right",
-                             "Up",    "Down",   "Home", "End",       "a",      "7",    "."};
+// Editing and dialog keys, and the keyboard layout's: arrows and Shift+arrows
+// move and size, Tab selects, Enter and F2 edit, Ctrl+Z and Ctrl+Y undo and redo.
+const char* const kKeys[] = {
+    "Enter", "Escape",     "Tab",         "shift+Tab",    "Backspace",  "Delete",    "Left",
+    "Right", "Up",         "Down",        "Home",         "End",        "a",         "7",
+    ".",     "shift+Left", "shift+Right", "shift+Up",     "shift+Down", "ctrl+Left", "ctrl+shift+Down",
+    "F2",    "ctrl+z",     "ctrl+y",      "ctrl+shift+z", "ctrl+Enter", "alt+x"};
 
 const char* const kButtons[] = {"CmdEnable", "CmdDisable", "CmdShowGrid", "CmdHideGrid", "CmdUpdate",
                                 "CMdMove",   "Command3",   "Command5",    "Command4"};
