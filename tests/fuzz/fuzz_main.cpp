@@ -160,13 +160,14 @@ int campaign(const Options& options) {
       }
       running.emplace(pid, child);
     }
-    // Pipes are read to their end before waiting, so that no child blocks on a full one.
-    const pid_t first = running.begin()->first;
-    drain(running.begin()->second);
+    // Whichever run ends first; its few lines wait in its pipe.
     int status = 0;
-    waitpid(first, &status, 0);
-    finish_run(options, running.begin()->second, status, totals);
-    running.erase(running.begin());
+    const pid_t ended = waitpid(-1, &status, 0);
+    const auto found = running.find(ended);
+    if (found == running.end()) continue;
+    drain(found->second);
+    finish_run(options, found->second, status, totals);
+    running.erase(found);
   }
   std::printf(
       "brisquel_fuzz: %ld runs (seeds %llu to %llu), %ld input events, %ld host actions, %ld message boxes "
