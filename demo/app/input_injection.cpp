@@ -4,6 +4,7 @@
 #include <cstring>
 #include <iterator>
 #include <utility>
+#include <vector>
 
 namespace demo {
 namespace {
@@ -126,6 +127,16 @@ void append_key(std::vector<INPUT>& inputs, const ReplayCommand& command) {
 
 void append_text(std::vector<INPUT>& inputs, std::string_view text) {
   for (char c : text) append_stroke(inputs, stroke_for(c));
+}
+
+void drop_moves_to_the_cursor(std::vector<INPUT>& inputs) {
+  POINT cursor;
+  if (!GetCursorPos(&cursor)) return;
+  const LONG x = normalised_x(cursor.x), y = normalised_y(cursor.y);
+  std::erase_if(inputs, [&](const INPUT& input) {
+    return input.type == INPUT_MOUSE && input.mi.dwFlags == (MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE) &&
+           input.mi.dx == x && input.mi.dy == y;
+  });
 }
 
 bool send_inputs(std::vector<INPUT>& inputs) {

@@ -25,6 +25,11 @@ void append_key(std::vector<INPUT>& inputs, ReplayKey key, char character);
 void append_key(std::vector<INPUT>& inputs, const ReplayCommand& command);
 void append_text(std::vector<INPUT>& inputs, std::string_view text);
 
+// Leaves out the absolute moves that would take the mouse where it already
+// is: a hand that presses without moving moves nothing, while a Win32 may
+// turn such a move into a WM_MOUSEMOVE.
+void drop_moves_to_the_cursor(std::vector<INPUT>& inputs);
+
 // Sends the inputs in one call; false when not all of them went in.
 bool send_inputs(std::vector<INPUT>& inputs);
 

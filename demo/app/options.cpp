@@ -35,6 +35,8 @@ OptionsResult parse_options(const std::vector<std::string>& arguments) {
     };
     if (argument == "--headless") {
       options.headless = true;
+    } else if (argument == "--exit-after-replay") {
+      options.exit_after_replay = true;
     } else if (argument == "--print-log") {
       options.print_log = true;
     } else if (argument == "--print-tree") {
@@ -65,13 +67,14 @@ OptionsResult parse_options(const std::vector<std::string>& arguments) {
 
 std::string usage_text(const std::string& program) {
   return "usage: " + program +
-         " [--headless] [--replay FILE] [--screenshot FILE] [--print-log] [--print-tree] [--scale N]"
-         " [--layout FILE]\n"
+         " [--headless] [--exit-after-replay] [--replay FILE] [--screenshot FILE] [--print-log] [--print-tree]"
+         " [--scale N] [--layout FILE]\n"
          "  --headless         run without a window; the program ends when the replay does\n"
+         "  --exit-after-replay  with a window too, end when the replay does\n"
          "  --replay FILE      play the input commands of FILE (one a line)\n"
          "  --screenshot FILE  save the screen as a PNG when the program ends\n"
          "  --print-log        print the event log, newest line first, when the program ends\n"
-         "  --print-tree       print every window (handle, class, text, rectangle, parent) at the end\n"
+         "  --print-tree       print every window (handle, class, text, rectangle, client area, parent)\n"
          "  --scale N          show each pixel of the screen as N by N pixels of the window (1 to 8, or\n"
          "                     auto: the largest the desktop holds, which is also the default)\n"
          "  --layout FILE      restore the arrangement of the controls from FILE at the start, when it\n"

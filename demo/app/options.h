@@ -9,6 +9,7 @@ namespace demo {
 
 struct Options {
   bool headless = false;
+  bool exit_after_replay = false;  // with a window too, the program ends when the replay does
   std::string replay;      // empty: no replay
   std::string screenshot;  // empty: none at the end
   bool print_log = false;
@@ -16,6 +17,8 @@ struct Options {
   int scale = 0;  // the window's zoom, 1 to 8; 0: the largest the desktop holds
   std::string layout;  // empty: the arrangement is neither restored nor saved
   bool help = false;
+
+  bool ends_with_replay() const { return headless || exit_after_replay; }
 };
 
 struct OptionsResult {

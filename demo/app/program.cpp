@@ -30,7 +30,7 @@ constexpr DWORD kModalPatience = 100;
 
 struct NestedReplay {
   ReplayPlayer* player = nullptr;
-  bool headless = false;
+  bool ends_with_replay = false;
   bool outer_dispatching = false;
   DWORD outer_dispatch_start = 0;
 };
@@ -41,7 +41,7 @@ void CALLBACK replay_timer(HWND, UINT, UINT_PTR, DWORD) {
     return;
   if (!nested.player->finished()) {
     nested.player->tick();
-  } else if (nested.headless) {
+  } else if (nested.ends_with_replay) {
     // The replay ended inside a modal loop: close what holds it open.
     std::vector<INPUT> inputs;
     append_key(inputs, ReplayKey::escape, 0);
@@ -68,7 +68,7 @@ class Program {
     if (setup_.started) setup_.started(form_);
 
     nested.player = player_ ? &*player_ : nullptr;
-    nested.headless = setup_.options.headless;
+    nested.ends_with_replay = setup_.options.ends_with_replay();
     timer_ = player_ ? SetTimer(nullptr, 0, kTickMilliseconds, replay_timer) : 0;
     loop();
     if (form_.loaded()) form_.unload();
@@ -165,7 +165,7 @@ class Program {
           player_->tick();
           continue;
         }
-      } else if (setup_.options.headless) {
+      } else if (setup_.options.ends_with_replay()) {
         return;
       } else {
         stop_timer();  // the replay is over; the person goes on

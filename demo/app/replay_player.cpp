@@ -77,6 +77,7 @@ void ReplayPlayer::tick() {
   if (!steps_.empty()) {
     std::vector<INPUT> inputs = std::move(steps_.front());
     steps_.pop_front();
+    drop_moves_to_the_cursor(inputs);
     if (!send_inputs(inputs)) {
       fail(current_line_, "the input was not taken (SendInput failed)");
       return;

@@ -54,6 +54,19 @@ BOOL CALLBACK collect(HWND window, LPARAM list) {
   return TRUE;
 }
 
+std::string rect_text(const RECT& r) {
+  return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + ")-(" + std::to_string(r.right) + "," +
+         std::to_string(r.bottom) + ")";
+}
+
+// The client area in screen pixels.
+RECT client_on_screen(HWND window) {
+  RECT r{};
+  GetClientRect(window, &r);
+  MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&r), 2);
+  return r;
+}
+
 }  // namespace
 
 std::string window_line(HWND window) {
@@ -61,8 +74,7 @@ std::string window_line(HWND window) {
   GetWindowRect(window, &r);
   HWND parent = is_child(window) ? GetParent(window) : nullptr;
   return "hwnd=" + std::to_string(m_API::HandleValue(window)) + " class=" + quoted(class_of(window)) +
-         " text=" + quoted(text_of(window)) + " rect=(" + std::to_string(r.left) + "," + std::to_string(r.top) +
-         ")-(" + std::to_string(r.right) + "," + std::to_string(r.bottom) + ")" +
+         " text=" + quoted(text_of(window)) + " rect=" + rect_text(r) + " client=" + rect_text(client_on_screen(window)) +
          " parent=" + std::to_string(m_API::HandleValue(parent));
 }
 

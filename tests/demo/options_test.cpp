@@ -50,6 +50,15 @@ TEST(Options, LayoutNamesItsFile) {
   EXPECT_EQ(parse_options({"--layout"}).error, "--layout needs a file name");
 }
 
+TEST(Options, ExitAfterReplayEndsAWindowedRunWithTheReplay) {
+  Options windowed = parse_options({"--exit-after-replay"}).options;
+  EXPECT_TRUE(windowed.exit_after_replay);
+  EXPECT_FALSE(windowed.headless);
+  EXPECT_TRUE(windowed.ends_with_replay());
+  EXPECT_TRUE(parse_options({"--headless"}).options.ends_with_replay());
+  EXPECT_FALSE(parse_options({}).options.ends_with_replay());
+}
+
 TEST(Options, HelpIsAnOption) { EXPECT_TRUE(parse_options({"--help"}).options.help); }
 
 }  // namespace

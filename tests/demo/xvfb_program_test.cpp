@@ -313,5 +313,28 @@ TEST_F(ProgramInAWindow, QuickClicksEndTheirDragsAndADoubleClickEdits) {
   EXPECT_EQ(edits, 1) << printed;
 }
 
+// With --exit-after-replay the windowed program ends by itself when its
+// replay does, closing the forms and reporting as a headless run does.
+TEST_F(ProgramInAWindow, ExitAfterReplayEndsTheWindowedRun) {
+  fs::path dir = fs::path(testing::TempDir()) / ("xvfb_exit_test_" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  fs::path replay = dir / "drag.replay", log = dir / "log.txt";
+  std::ofstream(replay) << "drag 60 118 150 126\nwait 300\n";
+  std::string headless = output_of(program.string() + " --headless --print-log --replay " + replay.string());
+  pid_t pid = start({"--exit-after-replay", "--print-log", "--replay", replay.string()}, log);
+  int status = -1;
+  for (int i = 0; i < 600 && waitpid(pid, &status, WNOHANG) == 0; ++i) std::this_thread::sleep_for(50ms);
+  if (status == -1) {
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+  }
+  std::string shown = read_text(log);
+  fs::remove_all(dir);
+  ASSERT_TRUE(WIFEXITED(status)) << "the program did not end by itself";
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(logged_events(shown), logged_events(headless)) << shown;
+  EXPECT_NE(headless.find("STOP DRAG"), std::string::npos) << headless;
+}
+
 }  // namespace
 }  // namespace demo_test
