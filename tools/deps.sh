@@ -1,6 +1,7 @@
 # Installs what the build needs, when it is missing (Debian).
 packages=(cmake ninja-build g++ pkg-config libsdl2-dev libfreetype-dev libfontconfig1-dev libpng-dev
-          libpixman-1-dev libgtest-dev libbenchmark-dev fonts-dejavu-core fonts-liberation mingw-w64 xvfb xdotool x11-utils)
+          libpixman-1-dev libgtest-dev libbenchmark-dev fonts-dejavu-core fonts-liberation mingw-w64 xvfb xdotool x11-utils
+          wine64 wine)
 
 need_packages() {
   local missing=()

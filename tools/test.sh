@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Builds and runs every test: an ordinary build, one with AddressSanitizer and
-# UndefinedBehaviorSanitizer, and the system cross compiled against real Win32.
+# Builds and runs every test: the system cross compiled against real Win32
+# (with the probes), an ordinary build whose tests also run the Windows
+# programs under Wine and compare them, and one with AddressSanitizer and
+# UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/deps.sh
@@ -17,17 +19,18 @@ run_build() {  # name, cmake options...
 
 run_tests() {  # name
   echo "== tests: $1"
-  # The SDL tests start their own X server; the others are headless.
+  # The SDL tests and the Wine comparisons start their own X servers; the others are headless.
   ctest --test-dir "build/$1" -j "$jobs" --output-on-failure --timeout 180 | tee "build/$1/ctest.log" || status=1
 }
 
-run_build release -DCMAKE_BUILD_TYPE=RelWithDebInfo
+echo "== portability: the system built against real Win32"
+run_build portability -DPORTABILITY_CHECK=ON -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
+  -DCMAKE_BUILD_TYPE=Release || status=1
+
+run_build release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWINDOWS_BUILD_DIR="$PWD/build/portability"
 run_tests release
 run_build sanitize -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON -DBUILD_BENCHMARKS=OFF
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 run_tests sanitize
-
-echo "== portability: the system built against real Win32"
-run_build portability -DPORTABILITY_CHECK=ON -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release || status=1
 
 passed=0; failed=0
 echo "== package: the Windows build installed and built against by a consumer"

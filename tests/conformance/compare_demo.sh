@@ -10,7 +10,8 @@ here=$(dirname "$0")
 source "$here/run_under_wine.sh"
 load_wine_session "$session"
 
-ours=$("$native" --headless --replay "$replay" --print-tree --print-log) || { echo "the demo failed on our layer"; exit 1; }
+ours=$("$native" --headless --replay "$replay" --print-tree --print-log) ||
+  { echo "the demo failed on our layer"; exit 1; }
 theirs=$(run_windows "$windows" --exit-after-replay --replay "$replay" --print-tree --print-log) ||
   { echo "the Windows demo failed under Wine:"; echo "$theirs"; exit 1; }
 ours=$(awk -f "$here/demo_report.awk" <<<"$ours") && theirs=$(awk -f "$here/demo_report.awk" <<<"$theirs") &&

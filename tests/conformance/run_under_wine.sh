@@ -9,7 +9,16 @@ load_wine_session() {
   source "$1/env"
 }
 
+# Its standard input is an empty pipe: with /dev/null there, Wine's console
+# keeps every program waiting for seconds before it ends. Its output goes
+# through a file, as the Wine processes it starts (the desktop, the console)
+# stay a while after it and would hold a pipe open.
 run_windows() {
-  timeout 120 wine "$@" </dev/null | tr -d '\r'
-  return "${PIPESTATUS[0]}"
+  local out status
+  out=$(mktemp)
+  : | timeout 120 wine "$@" >"$out" 2>&1
+  status=$?
+  tr -d '\r' <"$out"
+  rm -f "$out"
+  return $status
 }
