@@ -122,6 +122,7 @@ int main() {
   fact("list selection", SendMessageA(list, LB_GETCURSEL, 0, 0));
   fact("list LB_DELETESTRING", SendMessageA(list, LB_DELETESTRING, 0, 0));
   fact("list LB_GETTEXT out of range", SendMessageA(list, LB_GETTEXT, 9, reinterpret_cast<LPARAM>(item)));
+  DestroyWindow(top);
   DeleteObject(parent_brush);
   return 0;
 }
