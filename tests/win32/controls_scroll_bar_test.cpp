@@ -106,5 +106,13 @@ TEST_F(ScrollBarTest, ParentFollowingThumbTrackMovesTheThumb) {
   EXPECT_TRUE(is_track(at(20))) << "the thumb left the top";
 }
 
+// A bar far larger than the screen (a host may size a control so) paints only
+// what can be seen: its arrow of a hundred million rows must not take minutes.
+TEST_F(ScrollBarTest, AHugeBarPaintsOnlyWhatTheScreenShows) {
+  HWND huge = create("SCROLLBAR", "", SBS_VERT, RECT{40, 20, 40 + (1 << 29), 20 + (1 << 29)}, 5);
+  UpdateWindow(huge);
+  EXPECT_EQ(pixel(screen(huge, 8, 8)), GetSysColor(COLOR_BTNFACE));
+}
+
 }  // namespace
 }  // namespace controls_test

@@ -1,5 +1,6 @@
 #include "controls/scroll_bar.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace w32::controls {
@@ -7,7 +8,8 @@ namespace {
 
 enum class Pointing { up, down, left, right };
 
-// A solid triangle of rows one pixel apart, centred in r.
+// A solid triangle of rows one pixel apart, centred in r. Only the rows the
+// DC can show are filled, so a huge bar paints as fast as a small one.
 void paint_triangle(HDC hdc, const RECT& r, Pointing direction, HBRUSH brush) {
   int w = r.right - r.left, h = r.bottom - r.top;
   int rows = (w < h ? w : h) / 4;
@@ -15,9 +17,14 @@ void paint_triangle(HDC hdc, const RECT& r, Pointing direction, HBRUSH brush) {
   bool vertical = direction == Pointing::up || direction == Pointing::down;
   int centre = vertical ? r.left + w / 2 : r.top + h / 2;
   int first = vertical ? r.top + (h - rows) / 2 : r.left + (w - rows) / 2;
-  for (int k = 0; k < rows; ++k) {
-    bool apex_first = direction == Pointing::up || direction == Pointing::left;
-    int line = first + (apex_first ? k : rows - 1 - k);
+  RECT clip{};
+  if (GetClipBox(hdc, &clip) == NULLREGION) return;
+  const long long from = std::max<long long>(first, vertical ? clip.top : clip.left);
+  const long long to = std::min<long long>(static_cast<long long>(first) + rows, vertical ? clip.bottom : clip.right);
+  bool apex_first = direction == Pointing::up || direction == Pointing::left;
+  for (long long at = from; at < to; ++at) {
+    int line = static_cast<int>(at);
+    int k = apex_first ? line - first : rows - 1 - (line - first);
     RECT row = vertical ? RECT{centre - k, line, centre + k + 1, line + 1} : RECT{line, centre - k, line + 1, centre + k + 1};
     FillRect(hdc, &row, brush);
   }
