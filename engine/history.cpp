@@ -69,11 +69,16 @@ void Raise(HWND container, HWND child, const Direction& direction) {
 // Each window goes back to its layout; it is selected in the container it
 // ends in, and the container it left lets go of it.
 void Apply(const HistoryEntry& entry, const Direction& direction) {
+  std::vector<LaidOutWindow> windows;
+  for (const WindowChange& change : entry) {
+    const HWND left = (change.*direction.from).parent;
+    const HWND now = (change.*direction.to).parent;
+    if (left != now && left && GetPropHandle<HWND>(left, Prop::SelectedHwnd) == change.window) ClearSelection(left);
+    windows.push_back({change.window, change.*direction.to});
+  }
+  ApplyWindowLayouts(windows);
   for (auto change = entry.rbegin(); change != entry.rend(); ++change) {
-    const HWND left = (*change.*direction.from).parent;
     const HWND now = (*change.*direction.to).parent;
-    if (left != now && left && GetPropHandle<HWND>(left, Prop::SelectedHwnd) == change->window) ClearSelection(left);
-    ApplyWindowLayout(change->window, *change.*direction.to);
     if (now && IsAttachedContainer(now) && IsWindow(change->window)) {
       SetSelectedHwnd(now, change->window);
       PlaceGrabBoxes(now, change->window);

@@ -1,5 +1,7 @@
 #include "engine/window_layout.h"
 
+#include <algorithm>
+
 #include "engine/engine_state.h"
 #include "engine/grab_boxes.h"
 #include "winapi/geometry.h"
@@ -23,14 +25,6 @@ std::string FullWindowText(HWND window) {
   return text;
 }
 
-// The siblings of window from the top, itself and the engine's windows left out.
-template <typename Visit>
-void ForEachLaidOutSibling(HWND parent, HWND window, Visit visit) {
-  for (HWND sibling = GetWindow(parent, GW_CHILD); sibling; sibling = GetWindow(sibling, GW_HWNDNEXT)) {
-    if (sibling != window && !IsEngineWindow(sibling) && !visit(sibling)) return;
-  }
-}
-
 int SiblingsAbove(HWND parent, HWND window) {
   int above = 0;
   for (HWND sibling = GetWindow(window, GW_HWNDPREV); sibling; sibling = GetWindow(sibling, GW_HWNDPREV)) {
@@ -39,17 +33,47 @@ int SiblingsAbove(HWND parent, HWND window) {
   return parent ? above : 0;
 }
 
-// The window to insert after so that `above` laid-out siblings lie above.
-HWND InsertAfterFor(HWND parent, HWND window, int above) {
-  if (above <= 0) return HWND_TOP;
-  HWND after = HWND_BOTTOM;
-  int seen = 0;
-  ForEachLaidOutSibling(parent, window, [&](HWND sibling) {
-    if (++seen < above) return true;
-    after = sibling;
-    return false;
-  });
-  return after;
+// The nearest sibling above that is not one of the engine's windows.
+HWND LaidOutAbove(HWND window) {
+  HWND above = GetWindow(window, GW_HWNDPREV);
+  while (above && IsEngineWindow(above)) above = GetWindow(above, GW_HWNDPREV);
+  return above;
+}
+
+void PlaceWindow(HWND window, const WindowLayout& layout) {
+  if (layout.parent && GetParent(window) != layout.parent) SetParent(window, layout.parent);
+  const RECT& r = layout.place;
+  SetWindowPos(window, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  if (FullWindowText(window) != layout.text) SetWindowTextA(window, layout.text.c_str());
+}
+
+// The parent's laid-out children from the top: the ranked ones in the slots
+// their counts name, the others in their present order around them.
+std::vector<HWND> StackOrder(HWND parent, std::vector<const LaidOutWindow*> ranked) {
+  std::ranges::stable_sort(ranked, {}, [](const LaidOutWindow* w) { return w->layout.above; });
+  std::vector<HWND> order;
+  auto next = ranked.begin();
+  for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (IsEngineWindow(child) || std::ranges::any_of(ranked, [&](auto w) { return w->window == child; })) continue;
+    while (next != ranked.end() && (*next)->layout.above <= static_cast<int>(order.size())) {
+      order.push_back((*next++)->window);
+    }
+    order.push_back(child);
+  }
+  while (next != ranked.end()) order.push_back((*next++)->window);
+  return order;
+}
+
+// Moves only the children out of order; the engine's windows stay where they are
+// unless a move passes them.
+void Restack(const std::vector<HWND>& order) {
+  HWND above = nullptr;
+  for (const HWND child : order) {
+    if (LaidOutAbove(child) != above) {
+      SetWindowPos(child, above ? above : HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+    above = child;
+  }
 }
 
 }  // namespace
@@ -68,18 +92,22 @@ WindowLayout ReadWindowLayout(HWND window) {
   return layout;
 }
 
-void ApplyWindowLayout(HWND window, const WindowLayout& layout) {
-  UINT flags = SWP_NOACTIVATE;
-  HWND after = nullptr;
-  if (layout.parent) {
-    if (GetParent(window) != layout.parent) SetParent(window, layout.parent);
-    after = InsertAfterFor(layout.parent, window, layout.above);
-  } else {
-    flags |= SWP_NOZORDER;
+void ApplyWindowLayouts(const std::vector<LaidOutWindow>& windows) {
+  std::vector<HWND> parents;
+  for (const LaidOutWindow& w : windows) {
+    if (!IsWindow(w.window)) continue;
+    PlaceWindow(w.window, w.layout);
+    if (w.layout.parent && std::ranges::find(parents, w.layout.parent) == parents.end()) {
+      parents.push_back(w.layout.parent);
+    }
   }
-  const RECT& r = layout.place;
-  SetWindowPos(window, after, r.left, r.top, r.right - r.left, r.bottom - r.top, flags);
-  if (FullWindowText(window) != layout.text) SetWindowTextA(window, layout.text.c_str());
+  for (const HWND parent : parents) {
+    std::vector<const LaidOutWindow*> ranked;
+    for (const LaidOutWindow& w : windows) {
+      if (w.layout.parent == parent && IsWindow(w.window) && GetParent(w.window) == parent) ranked.push_back(&w);
+    }
+    Restack(StackOrder(parent, std::move(ranked)));
+  }
 }
 
 bool IsEngineWindow(HWND window) {

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 namespace m_Tolvane {
 
@@ -19,9 +20,18 @@ bool SameLayout(const WindowLayout& a, const WindowLayout& b);
 
 WindowLayout ReadWindowLayout(HWND window);
 
-// Reparents, places and restacks the window and sets its text where they
-// differ. A window that is not a child keeps its z-order, which activation owns.
-void ApplyWindowLayout(HWND window, const WindowLayout& layout);
+struct LaidOutWindow {
+  HWND window;
+  const WindowLayout& layout;
+};
+
+// Reparents, places and restacks the windows and sets their texts where they
+// differ. The counts of siblings above were read from one arrangement and
+// hold only all together, so each parent's children are restacked in one
+// pass after every window is in its parent; the children not given keep
+// their order in the slots left. A window that is not a child keeps its
+// z-order, which activation owns.
+void ApplyWindowLayouts(const std::vector<LaidOutWindow>& windows);
 
 // A grab box or the in-place editor: windows that come and go with the
 // selection and the edit, not part of anyone's layout.

@@ -26,6 +26,14 @@ std::vector<HWND> DescendantsOf(HWND parent) {
   return found;
 }
 
+std::vector<HWND> StackOf(HWND parent) {
+  std::vector<HWND> stack;
+  for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (m_API::GetWindowClassName(child) != m_Tolvane::GrabBoxClassName) stack.push_back(child);
+  }
+  return stack;
+}
+
 std::vector<WNDPROC> ProcsOf(const std::vector<HWND>& windows) {
   std::vector<WNDPROC> procs;
   for (HWND w : windows) procs.push_back(ProcOf(w));

@@ -15,6 +15,8 @@ LONG_PTR PropOf(HWND window, const char* name);
 // Every window below parent, grab boxes excluded, in the order
 // EnumChildWindows gives.
 std::vector<HWND> DescendantsOf(HWND parent);
+// The children of parent from the top (GW_HWNDNEXT order), grab boxes excluded.
+std::vector<HWND> StackOf(HWND parent);
 std::vector<WNDPROC> ProcsOf(const std::vector<HWND>& windows);
 
 HWND GrabBoxOf(HWND container, int box);

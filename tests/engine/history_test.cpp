@@ -4,6 +4,7 @@
 // that went or containers detached since are never applied.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "drag_fixture.h"
@@ -111,6 +112,54 @@ TEST_F(HistoryTest, AChangeOfParentZOrderAndTextComesBack) {
   EXPECT_EQ(GetWindow(text_box, GW_HWNDPREV), above);
   GetWindowTextA(text_box, text, sizeof text);
   EXPECT_EQ(text, old_text);
+}
+
+TEST_F(HistoryTest, ManySiblingsRestackedInOneChangeComeBackInTheirOrder) {
+  const HWND text_box = form().text->hwnd(), inner = form().inner->hwnd(), button2 = form().button2->hwnd();
+  SetParent(button2, pic1());
+  const std::vector<HWND> stack1 = StackOf(pic1()), stack2 = StackOf(pic2());
+  ASSERT_EQ(stack1, (std::vector<HWND>{button2, button(), inner, text_box}));
+  ASSERT_TRUE(stack2.empty());
+  // Pic1's and Pic2's children from the top after the change: reorders whose
+  // result, put back one window at a time, depends on the order they are
+  // listed in, and moves between the two.
+  const std::vector<HWND> changes[][2] = {
+      {{button(), text_box, inner, button2}, {}},
+      {{inner, text_box, button(), button2}, {}},
+      {{text_box, button(), button2, inner}, {}},
+      {{text_box, inner, button2, button()}, {}},
+      {{text_box, inner, button2}, {button()}},
+      {{inner}, {text_box, button2, button()}},
+  };
+  for (size_t i = 0; i < std::size(changes); ++i) {
+    const std::vector<HWND>& after1 = changes[i][0];
+    const std::vector<HWND>& after2 = changes[i][1];
+    for (const bool listed_from_the_bottom : {false, true}) {
+      SCOPED_TRACE(std::to_string(i) + (listed_from_the_bottom ? " listed from the bottom" : ""));
+      std::vector<HWND> windows = stack1;
+      if (listed_from_the_bottom) std::reverse(windows.begin(), windows.end());
+      m_Tolvane::BeginLayoutChange(windows.data(), static_cast<int>(windows.size()));
+      for (const auto& [parent, stack] : {std::pair{pic1(), after1}, std::pair{pic2(), after2}}) {
+        for (auto child = stack.rbegin(); child != stack.rend(); ++child) {
+          if (GetParent(*child) != parent) SetParent(*child, parent);
+          SetWindowPos(*child, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        }
+      }
+      m_Tolvane::EndLayoutChange();
+      ASSERT_EQ(StackOf(pic1()), after1);
+      ASSERT_EQ(StackOf(pic2()), after2);
+      for (int round = 0; round < 2; ++round) {
+        ASSERT_EQ(Undo(), -1);
+        EXPECT_EQ(StackOf(pic1()), stack1);
+        EXPECT_EQ(StackOf(pic2()), stack2);
+        ASSERT_EQ(Redo(), -1);
+        EXPECT_EQ(StackOf(pic1()), after1);
+        EXPECT_EQ(StackOf(pic2()), after2);
+      }
+      ASSERT_EQ(Undo(), -1);
+      m_Tolvane::ClearHistory();
+    }
+  }
 }
 
 // What the user can see of the layout: parents, places, z-order and texts.

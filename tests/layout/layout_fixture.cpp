@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "engine_probe.h"
 #include "support/input.h"
 
 namespace layout_test {
@@ -19,6 +20,23 @@ std::string Show(const Arrangement& arrangement) {
   for (const auto& [key, standing] : arrangement) {
     out << key << ": parent " << standing.parent << " at " << ShowRect(standing.place) << " rank " << standing.rank
         << " text \"" << standing.text << "\"\n";
+  }
+  return out.str();
+}
+
+bool Stacked::operator==(const Stacked& other) const {
+  return window == other.window && SameRect(place, other.place) && text == other.text;
+}
+
+std::string Show(const Stacks& stacks) {
+  std::ostringstream out;
+  for (const auto& [parent, children] : stacks) {
+    out << m_Layout::FormsControlKey(parent) << ":";
+    for (const Stacked& child : children) {
+      out << " " << m_Layout::FormsControlKey(child.window) << " " << ShowRect(child.place) << " \"" << child.text
+          << "\"";
+    }
+    out << "\n";
   }
   return out.str();
 }
@@ -54,6 +72,19 @@ Arrangement LayoutTest::Now() const {
     }
   }
   return now;
+}
+
+Stacks LayoutTest::StacksNow() const {
+  Stacks stacks;
+  for (HWND container : containers()) {
+    std::vector<Stacked>& children = stacks[container];
+    for (const HWND child : StackOf(container)) {
+      char text[256] = "";
+      GetWindowTextA(child, text, sizeof text);
+      children.push_back(Stacked{child, PlaceOf(child), text});
+    }
+  }
+  return stacks;
 }
 
 void LayoutTest::Edit(HWND child, const char* typed) {

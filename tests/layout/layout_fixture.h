@@ -25,7 +25,18 @@ struct Standing {
 };
 using Arrangement = std::map<std::string, Standing>;
 
+// Every container's children from the top (GW_HWNDNEXT order), grab boxes
+// left out, with their places and texts.
+struct Stacked {
+  HWND window = nullptr;
+  RECT place{};
+  std::string text;
+  bool operator==(const Stacked& other) const;
+};
+using Stacks = std::map<HWND, std::vector<Stacked>>;
+
 std::string Show(const Arrangement& arrangement);
+std::string Show(const Stacks& stacks);
 
 class LayoutTest : public engine_test::DragTest {
  protected:
@@ -42,6 +53,7 @@ class LayoutTest : public engine_test::DragTest {
 
   // Every keyed window below the containers, by key.
   Arrangement Now() const;
+  Stacks StacksNow() const;
   // Every event either container's host heard so far.
   size_t EventsHeard() const { return rec1.heard.size() + rec2.heard.size(); }
 

@@ -117,6 +117,34 @@ TEST_F(LayoutTest, OneUndoTakesTheWholeRestoreBack) {
   EXPECT_EQ(m_Tolvane::CanRedo(), -1);
 }
 
+TEST_F(LayoutTest, UndoAndRedoOfARestoreGiveEverySiblingItsOrder) {
+  // Drops between the containers raise the children they bring in, so each
+  // arrangement stacks the siblings differently.
+  Arrange();
+  DragInto(button(), pic2(), POINT{150, 30});
+  DragInto(button(), pic1(), POINT{200, 230});
+  const Stacks saved = StacksNow();
+  const m_Layout::SaveResult layout = Save();
+  ASSERT_FALSE(layout.error) << layout.error->Message();
+  Rearrange();
+  DragInto(grandchild(), pic1(), POINT{200, 100});
+  const Stacks rearranged = StacksNow();
+  ASSERT_FALSE(rearranged == saved) << Show(saved);
+  m_Tolvane::ClearHistory();
+
+  ASSERT_RESTORED(Restore(layout.text));
+  ASSERT_TRUE(StacksNow() == saved) << "now:\n" << Show(StacksNow()) << "saved:\n" << Show(saved);
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    ASSERT_EQ(m_Tolvane::Undo(), -1);
+    EXPECT_TRUE(StacksNow() == rearranged) << "now:\n"
+                                           << Show(StacksNow()) << "before the restore:\n"
+                                           << Show(rearranged);
+    ASSERT_EQ(m_Tolvane::Redo(), -1);
+    EXPECT_TRUE(StacksNow() == saved) << "now:\n" << Show(StacksNow()) << "restored:\n" << Show(saved);
+  }
+}
+
 TEST_F(LayoutTest, ARestoreThatChangesNothingOrFailsLeavesNoUndoEntry) {
   const m_Layout::SaveResult layout = Save();
   ASSERT_FALSE(layout.error) << layout.error->Message();
