@@ -10,8 +10,9 @@ namespace m_Tolvane {
 // editor, selects the child under the point and starts moving it.
 void ContainerMouseDown(HWND hWndContainer, LONG x, LONG y);
 
-// mode: 0 moves the child, 1 to 8 resizes it by that grab box.
-void StartDrag(HWND hWndContainer, HWND hWndObject, LONG mode);
+// mode: 0 moves the child, 1 to 8 resizes it by that grab box. heldAtPress:
+// the left button was down as the queue had it when the press was taken.
+void StartDrag(HWND hWndContainer, HWND hWndObject, LONG mode, bool heldAtPress);
 
 // Sets the sizing cursor of the current SizeMode; false (and the cursor left
 // alone) outside a resize.

@@ -29,11 +29,11 @@ void ContainerMouseDown(HWND hWndContainer, LONG x, LONG y) {
   FocusKeyboardLayout(hWndContainer);
   HideGrabBoxes(hWndContainer);
   m_API::DoEvents();
-  StartDrag(hWndContainer, hit, 0);
+  StartDrag(hWndContainer, hit, 0, held);
   EndDragReleasedEarly(held);
 }
 
-void StartDrag(HWND hWndContainer, HWND hWndObject, LONG mode) {
+void StartDrag(HWND hWndContainer, HWND hWndObject, LONG mode, bool heldAtPress) {
   EngineState& state = State();
   if (state.Dragging) return;
   if (HasEventSink(hWndContainer)) {
@@ -62,6 +62,10 @@ void StartDrag(HWND hWndContainer, HWND hWndObject, LONG mode) {
   SetSizeCursor();
   state.RectShown = 0;
   DrawTrackRect(TRUE, state.DrawnRect);
+  // A press whose release was taken before the drag began ends it before
+  // anything else is taken: a double-click's second press, come meanwhile,
+  // would find a drag and be lost.
+  if (EndDragReleasedEarly(heldAtPress)) return;
   // Moves and even the release of a quick click are handled in here.
   m_API::DoEvents();
   EndOrphanedDrag();

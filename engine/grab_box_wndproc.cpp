@@ -31,7 +31,7 @@ void StartResize(HWND box, LONG id) {
   const bool held = LeftButtonHeld();
   HideGrabBoxes(container);
   m_API::DoEvents();
-  StartDrag(container, selected, id);
+  StartDrag(container, selected, id, held);
   EndDragReleasedEarly(held);
 }
 

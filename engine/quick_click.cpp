@@ -7,9 +7,11 @@ namespace m_Tolvane {
 
 bool LeftButtonHeld() { return GetKeyState(VK_LBUTTON) < 0; }
 
-void EndDragReleasedEarly(bool heldAtPress) {
+bool EndDragReleasedEarly(bool heldAtPress) {
   const EngineState& state = State();
-  if (heldAtPress && state.Dragging && !LeftButtonHeld()) EndDrag(state.CurContainer);
+  if (!heldAtPress || !state.Dragging || LeftButtonHeld()) return false;
+  EndDrag(state.CurContainer);
+  return true;
 }
 
 }  // namespace m_Tolvane

@@ -13,7 +13,7 @@ namespace m_Tolvane {
 bool LeftButtonHeld();
 
 // Ends the drag just started from a press, as a release at the cursor would,
-// when the button was held at the press and is up now.
-void EndDragReleasedEarly(bool heldAtPress);
+// when the button was held at the press and is up now; true when it did.
+bool EndDragReleasedEarly(bool heldAtPress);
 
 }  // namespace m_Tolvane

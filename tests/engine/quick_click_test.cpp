@@ -16,13 +16,17 @@ namespace {
 using m_Tolvane::State;
 
 // The press and the release of each click at the cursor in one SendInput call.
-void QuickClicks(int clicks) {
+void SendQuickClicks(int clicks) {
   std::vector<INPUT> inputs(2 * static_cast<size_t>(clicks));
   for (size_t i = 0; i < inputs.size(); ++i) {
     inputs[i].type = INPUT_MOUSE;
     inputs[i].mi.dwFlags = i % 2 == 0 ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP;
   }
   SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+void QuickClicks(int clicks) {
+  SendQuickClicks(clicks);
   Pump();
 }
 
@@ -121,6 +125,22 @@ TEST_F(QuickClickTest, AQuickDoubleClickOpensTheEditor) {
     ASSERT_EQ(State().EditorHwnd, nullptr);
     rec1.heard.clear();
   }
+}
+
+// A busy program: what the person did next reaches the queue while the quick
+// click's drag is starting (here, from the host's BeginDrag handler), after
+// that click's release was taken.
+TEST_F(QuickClickTest, ADoubleClicksSecondClickDuringTheFirstDragsStartOpensTheEditor) {
+  QuickClickAt(CentreOf(button()));
+  rec1.heard.clear();
+  Win32HostAdvanceClock(1000);
+  rec1.begin_drag = [](BOOL&) { SendQuickClicks(1); };
+  QuickClicks(1);
+  EXPECT_EQ(rec1.Names(), (std::vector<std::string>{"BeginDrag", "StopDrag", "BeforeEdit"}));
+  ASSERT_NE(State().EditorHwnd, nullptr);
+  EXPECT_TRUE(IsWindowVisible(State().EditorHwnd));
+  EXPECT_FALSE(State().Dragging);
+  EXPECT_EQ(GetCapture(), nullptr);
 }
 
 // A press sent straight to the container leaves the queue's button state up:
