@@ -1,3 +1,5 @@
+#include "engine/drag.h"
+#include "engine/editor.h"
 #include "engine/grab_boxes.h"
 #include "engine/grid.h"
 #include "engine/history.h"
@@ -10,8 +12,8 @@ namespace m_Tolvane {
 
 // A child lets the mouse fall through to the windows beneath it while both it
 // and its parent have dragging enabled, keeps the grab boxes on itself while
-// selected, and clears the selection and gives back a grid made on it when it
-// goes. The parent is looked up on every message, so a child moved into
+// selected, and clears the selection, closes an editor over it and gives back
+// a grid made on it when it goes. The parent is looked up on every message, so a child moved into
 // another container answers to it at once.
 LRESULT CALLBACK ChildWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   const WNDPROC previous = PrevWndProc(hwnd);
@@ -25,6 +27,8 @@ LRESULT CALLBACK ChildWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
   switch (msg) {
     case WM_DESTROY:
       ForgetWindowInHistory(hwnd);
+      // An editor over the child has nothing left to apply its text to.
+      if (const HWND editor = OpenEditor(); editor && EditedChild(editor) == hwnd) DiscardEdit();
       if (selected) {
         ClearSelection(parent);
         return 0;

@@ -44,6 +44,22 @@ class EditorTest : public DragTest {
   }
 };
 
+// The control under an open editor goes (its form closes, the host destroys
+// it): the editor goes with it, with nothing to apply and no AfterEdit.
+TEST_F(EditorTest, TheEditorClosesWhenItsChildIsDestroyed) {
+  EditButton();
+  const HWND open = editor();
+  TypeText("gone");
+  rec1.heard.clear();
+  DestroyWindow(button());
+  Pump();
+  EXPECT_EQ(editor(), nullptr);
+  EXPECT_FALSE(IsWindow(open));
+  EXPECT_EQ(rec1.Count("AfterEdit"), 0);
+  PressBackground();
+  EXPECT_EQ(rec1.Count("AfterEdit"), 0);
+}
+
 TEST_F(EditorTest, DoubleClickOpensAnEditorOverTheChild) {
   EditButton();
   EXPECT_EQ(m_API::GetWindowClassName(editor()), "EDIT");

@@ -73,8 +73,11 @@ void check_at_end(demo::FrmTest& form, const std::map<HWND, std::string>& startu
   if (engine.EditorHwnd && IsWindow(engine.EditorHwnd)) {
     HWND container = GetParent(engine.EditorHwnd);
     if (!GetPropA(container, "PrevWndProc")) failures.push_back("the editor lies in a container no longer attached");
-    if (!IsWindow(engine.CurObject) || GetParent(engine.CurObject) != container)
-      failures.push_back("the editor's control has gone or left its container");
+    HWND child = static_cast<HWND>(GetPropA(engine.EditorHwnd, "EditedHwnd"));
+    if (!IsWindow(child))
+      failures.push_back("the editor's control has gone");
+    else if (GetParent(child) != container)
+      failures.push_back("the editor's control has left its container");
   }
 }
 
