@@ -191,6 +191,44 @@ TEST_F(SdlScreen, ClosingTheWindowAsksToQuit) {
   EXPECT_TRUE(pump_until([&] { return quit_seen_; })) << "WM_QUIT is posted";
 }
 
+std::vector<std::string> taken;
+
+LRESULT CALLBACK record_clicks(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_LBUTTONDOWN) taken.push_back("down");
+  if (message == WM_LBUTTONUP) taken.push_back("up");
+  return DefWindowProcA(hwnd, message, wparam, lparam);
+}
+
+// SIGTERM, or the window closed right after a click: SDL has both at once.
+TEST_F(SdlScreen, AClickBeforeTheCloseIsHandledBeforeTheQuit) {
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = record_clicks;
+  wc.lpszClassName = "SdlClicks";
+  ASSERT_NE(RegisterClassA(&wc), 0);
+  HWND hwnd = CreateWindowExA(0, "SdlClicks", "", WS_POPUP | WS_VISIBLE, 0, 0, 100, 100, nullptr, nullptr, nullptr,
+                              nullptr);
+  ASSERT_NE(hwnd, nullptr);
+  ASSERT_TRUE(pump_until([] { return true; }));
+  taken.clear();
+  SDL_Event events[3]{};
+  events[0].type = SDL_MOUSEBUTTONDOWN;
+  events[0].button.button = SDL_BUTTON_LEFT;
+  events[0].button.state = SDL_PRESSED;
+  events[0].button.x = 30;
+  events[0].button.y = 40;
+  events[1] = events[0];
+  events[1].type = SDL_MOUSEBUTTONUP;
+  events[1].button.state = SDL_RELEASED;
+  events[2].type = SDL_QUIT;
+  for (SDL_Event& event : events) SDL_PushEvent(&event);
+  Win32HostPump();
+  EXPECT_FALSE(Win32HostQuitRequested()) << "the quit came before the click was taken";
+  EXPECT_TRUE(pump_until([&] { return quit_seen_; })) << "WM_QUIT is posted";
+  EXPECT_EQ(taken, (std::vector<std::string>{"down", "up"}));
+  EXPECT_TRUE(Win32HostQuitRequested());
+  DestroyWindow(hwnd);
+}
+
 // The diagonal sizing cursors are pictures the backend makes (from the theme
 // or drawn); each is a cursor of its own that SDL shows.
 TEST_F(SdlScreen, ShowsEverySizingCursorAsACursorOfItsOwn) {

@@ -7,6 +7,7 @@
 #include "gdi/sys_colors.h"
 #include "screen/backend.h"
 #include "screen/png_writer.h"
+#include "user/queue.h"
 
 namespace w32 {
 namespace {
@@ -69,7 +70,9 @@ void Win32HostPump(void) {
   if (!w32::backend || w32::pumping) return;
   w32::pumping = true;
   w32::backend->pump(w32::framebuffer());
-  if (w32::backend->quit_requested() && !w32::quit_requested) {
+  // The person's input from before the close is handled first, as it would
+  // be had the close come through the queue behind it.
+  if (w32::backend->quit_requested() && !w32::quit_requested && !w32::queue::input_waiting()) {
     w32::quit_requested = true;
     PostQuitMessage(0);
   }

@@ -142,6 +142,8 @@ bool anything_waiting() {
          mouse_tracking::hover_due();
 }
 
+bool input_waiting() { return !q().input.empty(); }
+
 bool paint_waiting() { return paint::next_window_to_paint() != nullptr; }
 
 DWORD waiting_kinds() {

@@ -34,6 +34,8 @@ uint64_t arrivals();
 bool take(MSG* msg, HWND filter, UINT first, UINT last, bool remove);
 // Whether anything at all waits, timers that are due included.
 bool anything_waiting();
+// Mouse or keyboard input that no one has taken yet.
+bool input_waiting();
 bool paint_waiting();
 // The QS_ kinds of message waiting now.
 DWORD waiting_kinds();
