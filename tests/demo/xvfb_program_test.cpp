@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -61,12 +62,47 @@ std::optional<Image> read_png(const fs::path& path) {
   return out;
 }
 
-int differing_pixels(const Image& a, const Image& b) {
+// PicContainer's pixels that differ between a screen and one shown from
+// (left, top) on in b.
+int differing_pixels(const Image& a, const Image& b, int left = 0, int top = 0) {
+  if (b.width < left + kRegionLeft + kRegionWidth || b.height < top + kRegionTop + kRegionHeight)
+    return kRegionWidth * kRegionHeight;
   int differing = 0;
   for (int y = kRegionTop; y < kRegionTop + kRegionHeight; ++y)
     for (int x = kRegionLeft; x < kRegionLeft + kRegionWidth; ++x)
-      if (a.pixels[static_cast<size_t>(y * a.width + x)] != b.pixels[static_cast<size_t>(y * b.width + x)]) ++differing;
+      if (a.pixels[static_cast<size_t>(y * a.width + x)] !=
+          b.pixels[static_cast<size_t>((y + top) * b.width + x + left)])
+        ++differing;
   return differing;
+}
+
+// An XWD image of 32-bit pixels, as Xvfb keeps its screen: big-endian header
+// words, the colour map, then the rows. Pixels come out as read_png gives them.
+std::optional<Image> read_xwd(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto word = [&](size_t i) {
+    const unsigned char* b = data.data() + 4 * i;
+    return std::uint32_t{b[0]} << 24 | std::uint32_t{b[1]} << 16 | std::uint32_t{b[2]} << 8 | b[3];
+  };
+  if (data.size() < 100) return std::nullopt;
+  const std::uint32_t header = word(0), width = word(4), height = word(5), lsb_first = word(7) == 0;
+  const std::uint32_t bits_per_pixel = word(11), row = word(12), colours = word(19);
+  const size_t start = header + static_cast<size_t>(colours) * 12;
+  if (bits_per_pixel != 32 || !lsb_first || data.size() < start + static_cast<size_t>(row) * height)
+    return std::nullopt;
+  Image out;
+  out.width = static_cast<int>(width);
+  out.height = static_cast<int>(height);
+  out.pixels.resize(static_cast<size_t>(width) * height);
+  for (std::uint32_t y = 0; y < height; ++y) {
+    for (std::uint32_t x = 0; x < width; ++x) {
+      const unsigned char* p = data.data() + start + static_cast<size_t>(y) * row + 4 * x;
+      out.pixels[static_cast<size_t>(y) * width + x] =
+          0xFF000000u | std::uint32_t{p[2]} << 16 | std::uint32_t{p[1]} << 8 | p[0];
+    }
+  }
+  return out;
 }
 
 // An X server of our own on a free display, stopped with the test.
@@ -77,10 +113,16 @@ class VirtualX {
       kill(pid_, SIGTERM);
       waitpid(pid_, nullptr, 0);
     }
+    if (!screen_dir_.empty()) fs::remove_all(screen_dir_);
   }
+
+  // What the server shows now, read from the file it keeps its screen in.
+  std::optional<Image> screen() const { return read_xwd(screen_dir_ / "Xvfb_screen0"); }
 
   // The display name, or nullopt with the reason in why.
   std::optional<std::string> start(std::string& why) {
+    screen_dir_ = fs::path(testing::TempDir()) / ("xvfb_screen_" + std::to_string(getpid()));
+    fs::create_directories(screen_dir_);
     if (!on_path("Xvfb")) {
       why = "Xvfb is not installed (tools/deps.sh installs it)";
       return std::nullopt;
@@ -93,7 +135,9 @@ class VirtualX {
       if (pid_ == 0) {
         int quiet = open("/dev/null", O_WRONLY);
         if (quiet >= 0) dup2(quiet, STDERR_FILENO);
-        execlp("Xvfb", "Xvfb", display.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp", nullptr);
+        // No pointer is drawn into the screen the test reads.
+        execlp("Xvfb", "Xvfb", display.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-nocursor",
+               "-fbdir", screen_dir_.c_str(), nullptr);
         _exit(127);
       }
       for (int i = 0; i < 100; ++i) {
@@ -113,6 +157,7 @@ class VirtualX {
 
  private:
   pid_t pid_ = -1;
+  fs::path screen_dir_;
 };
 
 // The event texts of a printed log, newest first as printed, without their times.
@@ -144,7 +189,7 @@ class ProgramInAWindow : public ::testing::Test {
 
   // Starts the program in a window on the display with these arguments, its
   // standard output going to stdout_path unless that is empty.
-  pid_t start(const std::vector<std::string>& arguments, const fs::path& stdout_path = {}) const {
+  pid_t start_program(const std::vector<std::string>& arguments, const fs::path& stdout_path = {}) const {
     pid_t pid = fork();
     if (pid != 0) return pid;
     setenv("DISPLAY", display->c_str(), 1);
@@ -172,6 +217,21 @@ class ProgramInAWindow : public ::testing::Test {
   }
 
   std::string environment() const { return "DISPLAY=" + *display + " SDL_VIDEODRIVER=x11 "; }
+
+  // Waits until PicContainer in the window looks as in `screen` (or, with
+  // `same` false, no longer does): the program has taken and shown what it
+  // was given. False after a minute, which only a stuck program takes.
+  bool wait_until_shown(const std::string& window, const Image& screen, bool same = true) const {
+    std::string place = output_of(environment() + "xdotool getwindowgeometry --shell " + window);
+    int left = 0, top = 0;
+    if (std::sscanf(place.c_str(), "WINDOW=%*d X=%d Y=%d", &left, &top) != 2) return false;
+    for (auto until = std::chrono::steady_clock::now() + 60s; std::chrono::steady_clock::now() < until;) {
+      std::optional<Image> shown = server_.screen();
+      if (shown && (differing_pixels(screen, *shown, left, top) == 0) == same) return true;
+      std::this_thread::sleep_for(20ms);
+    }
+    return false;
+  }
 
   fs::path program;
   std::optional<std::string> display;
@@ -201,23 +261,28 @@ TEST_F(ProgramInAWindow, XdotoolDragMatchesTheHeadlessReplay) {
   fs::path start_png = dir / "start.png";
   ASSERT_EQ(shell(program.string() + " --headless --screenshot " + start_png.string()), 0);
 
-  // The window opens at the top left of the X screen, which has no window manager.
-  pid_t pid = start({"--screenshot", window_png.string()});
+  std::optional<Image> start = read_png(start_png);
+  std::optional<Image> headless = read_png(headless_png);
+  ASSERT_TRUE(start && headless);
+  pid_t pid = start_program({"--screenshot", window_png.string()});
   std::string window = window_of(pid);
   if (window.empty()) {
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
     GTEST_SKIP() << "the program's window did not show on " << *display;
   }
-  std::this_thread::sleep_for(500ms);
-  std::string drag =
-      environment() + "xdotool" + mouse_move(window, kFromX, kFromY) + " sleep 0.2 mousedown 1 sleep 0.2";
+  // Each step waits for the program to show that it took the one before: a
+  // move that came before the drag began is no part of it.
+  EXPECT_TRUE(wait_until_shown(window, *start)) << "the program never showed its first screen; see " << dir;
+  EXPECT_EQ(shell(environment() + "xdotool" + mouse_move(window, kFromX, kFromY) + " mousedown 1"), 0);
+  EXPECT_TRUE(wait_until_shown(window, *start, false)) << "the press started no drag; see " << dir;
+  std::string drag = environment() + "xdotool";
   for (int i = 1; i <= 10; ++i) {
     drag += mouse_move(window, kFromX + (kToX - kFromX) * i / 10, kFromY + (kToY - kFromY) * i / 10);
     drag += " sleep 0.05";
   }
-  drag += " sleep 0.2 mouseup 1 sleep 0.5";
-  EXPECT_EQ(shell(drag), 0);
+  EXPECT_EQ(shell(drag + " mouseup 1"), 0);
+  EXPECT_TRUE(wait_until_shown(window, *headless)) << "the drop never showed as headless; see " << dir;
   // SDL turns SIGTERM into a request to quit: the program closes its forms and
   // saves the screen.
   kill(pid, SIGTERM);
@@ -226,10 +291,8 @@ TEST_F(ProgramInAWindow, XdotoolDragMatchesTheHeadlessReplay) {
   ASSERT_TRUE(WIFEXITED(status)) << "the program did not end by itself";
   EXPECT_EQ(WEXITSTATUS(status), 0);
 
-  std::optional<Image> headless = read_png(headless_png);
   std::optional<Image> shown = read_png(window_png);
-  std::optional<Image> start = read_png(start_png);
-  ASSERT_TRUE(headless && shown && start);
+  ASSERT_TRUE(shown) << "the program saved no screen; see " << dir;
   EXPECT_GT(differing_pixels(*start, *shown), 100) << "the drag changed PicContainer; see " << dir;
   int differing = differing_pixels(*headless, *shown);
   EXPECT_EQ(differing, 0) << "pixels of PicContainer that differ from the headless replay; see " << dir;
@@ -247,18 +310,20 @@ TEST_F(ProgramInAWindow, AReplayPlaysInRealTimeAsItDoesHeadless) {
   std::string headless = output_of(program.string() + " --headless --print-log --replay " + replay.string());
   fs::remove(done);
 
-  pid_t pid = start({"--print-log", "--replay", replay.string()}, log);
+  pid_t pid = start_program({"--print-log", "--replay", replay.string()}, log);
   // The replay's last step saves the screen; then the person closes the program.
-  for (int i = 0; i < 400 && !fs::exists(done); ++i) std::this_thread::sleep_for(50ms);
+  const auto until = std::chrono::steady_clock::now() + 60s;
+  while (!fs::exists(done) && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(50ms);
+  EXPECT_TRUE(fs::exists(done)) << "the replay did not reach its end in a minute; see " << dir;
   kill(pid, SIGTERM);
   waitpid(pid, nullptr, 0);
   std::string shown = read_text(log);
-  fs::remove_all(dir);
 
   std::vector<std::string> expected = logged_events(headless);
   ASSERT_EQ(expected.size(), 6u) << headless;
   EXPECT_NE(expected[0].find("WindowText=\"Hi\""), std::string::npos) << headless;
   EXPECT_EQ(logged_events(shown), expected) << shown;
+  if (!HasFailure()) fs::remove_all(dir);
 }
 
 // Clicks from xdotool reach the program with their release: each drag they
@@ -268,8 +333,12 @@ TEST_F(ProgramInAWindow, QuickClicksEndTheirDragsAndADoubleClickEdits) {
   if (!on_path("xdotool")) GTEST_SKIP() << "xdotool is not installed (tools/deps.sh installs it)";
   fs::path dir = fs::path(testing::TempDir()) / ("xvfb_click_test_" + std::to_string(getpid()));
   fs::create_directories(dir);
-  fs::path log = dir / "log.txt";
-  pid_t pid = start({"--print-log"}, log);
+  fs::current_path(dir);  // Dir1 lists it, the same in both runs
+  fs::path log = dir / "log.txt", start_png = dir / "start.png";
+  ASSERT_EQ(shell(program.string() + " --headless --screenshot " + start_png.string()), 0);
+  std::optional<Image> start = read_png(start_png);
+  ASSERT_TRUE(start);
+  pid_t pid = start_program({"--print-log"}, log);
   std::string window = window_of(pid);
   if (window.empty()) {
     kill(pid, SIGKILL);
@@ -277,17 +346,20 @@ TEST_F(ProgramInAWindow, QuickClicksEndTheirDragsAndADoubleClickEdits) {
     fs::remove_all(dir);
     GTEST_SKIP() << "the program's window did not show on " << *display;
   }
-  std::this_thread::sleep_for(500ms);
-  // Text1 lies at (30, 137) to (167, 166).
+  EXPECT_TRUE(wait_until_shown(window, *start)) << "the program never showed its first screen; see " << dir;
+  // Text1 lies at (30, 137) to (167, 166). The pauses are the person's: the
+  // first click and the double-click lie far apart in time. The double-click's
+  // two clicks go in one command, close together. The closing query makes
+  // xdotool wait until the server has taken all of it; the program handles
+  // that input before the quit that follows.
   const int x = 98, y = 151;
   EXPECT_EQ(shell(environment() + "xdotool" + mouse_move(window, x, y) + " sleep 0.2 click 1 sleep 0.3" +
                   mouse_move(window, x + 60, y + 40) + " sleep 0.3" + mouse_move(window, 250, 240) + " sleep 0.3" +
-                  mouse_move(window, x, y) + " sleep 0.7 click --repeat 2 1 sleep 0.5"),
+                  mouse_move(window, x, y) + " sleep 0.7 click --repeat 2 1 getmouselocation >/dev/null"),
             0);
   kill(pid, SIGTERM);
   waitpid(pid, nullptr, 0);
   std::string printed = read_text(log);
-  fs::remove_all(dir);
 
   // Every drag (the click's and the double-click's first press) stops before
   // the next begins, with Text1 where it was.
@@ -311,6 +383,7 @@ TEST_F(ProgramInAWindow, QuickClicksEndTheirDragsAndADoubleClickEdits) {
   EXPECT_EQ(begun, 2) << printed;
   EXPECT_EQ(stopped, 2) << printed;
   EXPECT_EQ(edits, 1) << printed;
+  if (!HasFailure()) fs::remove_all(dir);
 }
 
 // With --exit-after-replay the windowed program ends by itself when its
@@ -321,7 +394,7 @@ TEST_F(ProgramInAWindow, ExitAfterReplayEndsTheWindowedRun) {
   fs::path replay = dir / "drag.replay", log = dir / "log.txt";
   std::ofstream(replay) << "drag 60 118 150 126\nwait 300\n";
   std::string headless = output_of(program.string() + " --headless --print-log --replay " + replay.string());
-  pid_t pid = start({"--exit-after-replay", "--print-log", "--replay", replay.string()}, log);
+  pid_t pid = start_program({"--exit-after-replay", "--print-log", "--replay", replay.string()}, log);
   int status = -1;
   for (int i = 0; i < 600 && waitpid(pid, &status, WNOHANG) == 0; ++i) std::this_thread::sleep_for(50ms);
   if (status == -1) {
