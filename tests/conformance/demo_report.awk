@@ -2,8 +2,6 @@
 # that two Win32 implementations can share:
 # - each window handle becomes the window it names: the path of class and
 #   text from its form down, "#n" telling apart siblings alike;
-# - class names are compared in upper case, as Win32 matches them (the
-#   system spells its own classes "Button", our layer as created, "BUTTON");
 # - only the program's own forms are kept (a Win32 has windows of its own),
 #   listed by name: under Wine without a window manager a click activates a
 #   form without raising it, so the z-order of the forms is not compared;
@@ -28,13 +26,13 @@ function attr(line, key,    start, rest) {
   depth = match($0, /[^ ]/) - 1
   line = " " substr($0, depth + 1)
   handle = attr(line, "hwnd"); parent = attr(line, "parent")
-  cls = toupper(attr(line, "class")); text = attr(line, "text")
+  cls = attr(line, "class"); text = attr(line, "text")
   base = (depth ? name[parent] "/" : "") cls ":" text
   seen[base]++
   name[handle] = base (seen[base] > 1 ? "#" seen[base] : "")
   top[handle] = depth ? top[parent] : handle
   rect = attr(line, "rect"); client = attr(line, "client")
-  if (cls == "\"LISTBOX\"") sub(/,[-0-9]+\)$/, ",?)", rect)
+  if (cls == "\"ListBox\"") sub(/,[-0-9]+\)$/, ",?)", rect)
   shown[handle] = depth ? "rect=" rect : "client=" client
   row[++rows] = handle
   next
@@ -43,7 +41,7 @@ function attr(line, key,    start, rest) {
 END {
   for (i = 1; i <= rows; ++i) {
     h = row[i]
-    if (name[top[h]] !~ /^"BRISQUELFORM":/) continue
+    if (name[top[h]] !~ /^"BrisquelForm":/) continue
     printf "%s %s\n", name[h], shown[h] | "sort"
   }
   close("sort")

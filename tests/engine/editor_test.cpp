@@ -62,7 +62,7 @@ TEST_F(EditorTest, TheEditorClosesWhenItsChildIsDestroyed) {
 
 TEST_F(EditorTest, DoubleClickOpensAnEditorOverTheChild) {
   EditButton();
-  EXPECT_EQ(m_API::GetWindowClassName(editor()), "EDIT");
+  EXPECT_EQ(m_API::GetWindowClassName(editor()), "Edit");
   EXPECT_EQ(GetParent(editor()), pic1());
   EXPECT_RECT_EQ(WindowRectOf(button()), WindowRectOf(editor()));
   EXPECT_EQ(TextOf(editor()), "Button");

@@ -139,7 +139,7 @@ TEST_F(ContainerPaint, ClassesAndStylesSayWhatTheWindowsAre) {
   EXPECT_EQ(class_of(form_->hwnd()), "BrisquelForm");
   EXPECT_EQ(class_of(picture->hwnd()), "BrisquelPictureBox");
   EXPECT_EQ(class_of(frame->hwnd()), "BrisquelFrame");
-  EXPECT_EQ(class_of(check->hwnd()), "BUTTON");
+  EXPECT_EQ(class_of(check->hwnd()), "Button");
   EXPECT_TRUE(GetClassLongA(picture->hwnd(), GCL_STYLE) & CS_DBLCLKS);
   EXPECT_TRUE(GetWindowLongA(picture->hwnd(), GWL_STYLE) & WS_CLIPCHILDREN);
   EXPECT_TRUE(GetWindowLongA(frame->hwnd(), GWL_STYLE) & WS_CLIPCHILDREN);

@@ -20,7 +20,7 @@ BOOL CALLBACK find(HWND window, LPARAM wanted) {
   char text[64] = {}, cls[64] = {};
   GetWindowTextA(window, text, sizeof text);
   GetClassNameA(window, cls, sizeof cls);
-  if (std::string(text) == found->text && lstrcmpiA(cls, found->cls) == 0) found->window = window;
+  if (std::string(text) == found->text && std::string(cls) == found->cls) found->window = window;
   return found->window == nullptr;
 }
 
@@ -51,11 +51,11 @@ int main() {
   pump();
   Found main_form{"Brisquel (Version 2.0)", "BrisquelForm"};
   EnumWindows(find, reinterpret_cast<LPARAM>(&main_form));
-  HWND container1 = GetParent(child(main_form.window, "Text1", "EDIT"));
-  HWND container2 = GetParent(child(main_form.window, "Text2", "EDIT"));
+  HWND container1 = GetParent(child(main_form.window, "Text1", "Edit"));
+  HWND container2 = GetParent(child(main_form.window, "Text2", "Edit"));
   fact("Container 1 dots at the start", dots(container1));
   fact("Container 2 dots at the start", dots(container2));
-  SendMessageA(child(main_form.window, "Command5", "BUTTON"), BM_CLICK, 0, 0);
+  SendMessageA(child(main_form.window, "Command5", "Button"), BM_CLICK, 0, 0);
   pump();
   fact("Container 2 dots after Command5", dots(container2));
   InvalidateRect(container1, nullptr, TRUE);

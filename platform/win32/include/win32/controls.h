@@ -1,5 +1,5 @@
 // Declarations owned by the controls part of our Win32 layer: the standard
-// window classes "BUTTON", "EDIT", "STATIC", "LISTBOX" and "SCROLLBAR", the
+// window classes "Button", "Edit", "Static", "ListBox" and "ScrollBar", the
 // scroll bar functions and MessageBoxA.
 #ifndef BRISQUEL_WIN32_CONTROLS_H
 #define BRISQUEL_WIN32_CONTROLS_H

@@ -1,5 +1,5 @@
-// The standard window classes ("BUTTON", "EDIT", "STATIC", "LISTBOX",
-// "SCROLLBAR"), registered as system classes when the layer boots.
+// The standard window classes ("Button", "Edit", "Static", "ListBox",
+// "ScrollBar"), registered as system classes when the layer boots.
 #pragma once
 
 namespace w32::controls {
