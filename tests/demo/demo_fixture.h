@@ -88,4 +88,15 @@ POINT close_button_point(HWND form);
 // Every window below window, depth first.
 std::vector<HWND> descendants(HWND window);
 
+// The demo with the form container sample opened by its button.
+class SampleOpenTest : public DemoTest {
+ protected:
+  void SetUp() override {
+    DemoTest::SetUp();
+    click(centre(window("Command4")));
+    pause();
+  }
+  demo::FrmTest2& sample() { return form().frm_test2(); }
+};
+
 }  // namespace demo_test

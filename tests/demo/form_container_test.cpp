@@ -8,14 +8,8 @@
 namespace demo_test {
 namespace {
 
-class FormContainer : public DemoTest {
+class FormContainer : public SampleOpenTest {
  protected:
-  void SetUp() override {
-    DemoTest::SetUp();
-    click(centre(window("Command4")));
-    pause();
-  }
-  demo::FrmTest2& sample() { return form().frm_test2(); }
   HWND sample_control(std::string_view name) { return sample().controls().find(name)->hwnd(); }
   void close_sample() {
     click(close_button_point(sample().hwnd()));

@@ -8,15 +8,7 @@
 namespace demo_test {
 namespace {
 
-class ModalMessageBox : public DemoTest {
- protected:
-  void SetUp() override {
-    DemoTest::SetUp();
-    click(centre(window("Command4")));
-    pause();
-  }
-  demo::FrmTest2& sample() { return form().frm_test2(); }
-};
+using ModalMessageBox = SampleOpenTest;
 
 TEST_F(ModalMessageBox, OpenedWhileTheSampleIsActiveItKeepsTheKeysAgainstClicksOnTheMainForm) {
   ASSERT_EQ(GetActiveWindow(), sample().hwnd());

@@ -30,6 +30,12 @@ void HostActions::change(LONG& value) {
   value = static_cast<LONG>(std::clamp(values[random_.between(0, 4)], low, high));
 }
 
+void HostActions::change_rectangle(LONG& X, LONG& Y, LONG& Width, LONG& Height, int per_mille) {
+  if (!act(per_mille)) return;
+  for (LONG* value : {&X, &Y, &Width, &Height})
+    if (random_.chance(500)) change(*value);
+}
+
 void HostActions::meddle(HWND container, HWND object, int per_mille) {
   if (!act(per_mille)) return;
   switch (random_.between(0, 2)) {
@@ -58,30 +64,21 @@ void HostActions::BeginDrag(HWND hWndContainer, HWND hWndObject, BOOL& Cancel) {
 void HostActions::StopDrag(HWND hWndContainer, HWND hWndObject, LONG& X, LONG& Y, LONG& Width, LONG& Height,
                            BOOL& Cancel) {
   demo_handler_->StopDrag(hWndContainer, hWndObject, X, Y, Width, Height, Cancel);
-  if (act(200)) {
-    for (LONG* value : {&X, &Y, &Width, &Height})
-      if (random_.chance(500)) change(*value);
-  }
+  change_rectangle(X, Y, Width, Height, 200);
   answer(Cancel, 80);
   meddle(hWndContainer, hWndObject, 30);
 }
 
 void HostActions::DragMove(HWND hWndContainer, HWND hWndObject, LONG& X, LONG& Y, LONG& Width, LONG& Height) {
   demo_handler_->DragMove(hWndContainer, hWndObject, X, Y, Width, Height);
-  if (act(100)) {
-    for (LONG* value : {&X, &Y, &Width, &Height})
-      if (random_.chance(500)) change(*value);
-  }
+  change_rectangle(X, Y, Width, Height, 100);
   meddle(hWndContainer, hWndObject, 20);
 }
 
 void HostActions::DragResize(HWND hWndContainer, HWND hWndObject, LONG& X, LONG& Y, LONG& Width, LONG& Height,
                              LONG& SizeMode) {
   demo_handler_->DragResize(hWndContainer, hWndObject, X, Y, Width, Height, SizeMode);
-  if (act(100)) {
-    for (LONG* value : {&X, &Y, &Width, &Height})
-      if (random_.chance(500)) change(*value);
-  }
+  change_rectangle(X, Y, Width, Height, 100);
   if (act(50)) SizeMode = random_.between(-2, 10);
   meddle(hWndContainer, hWndObject, 20);
 }

@@ -44,6 +44,8 @@ class HostActions : public ClsEventsHandler {
   bool act(int per_mille);
   void answer(BOOL& answer, int per_mille);
   void change(LONG& value);
+  // Now and then changes some of a rectangle's values.
+  void change_rectangle(LONG& X, LONG& Y, LONG& Width, LONG& Height, int per_mille);
   // The actions that may come in the middle of a drag.
   void meddle(HWND container, HWND object, int per_mille);
 
