@@ -52,6 +52,15 @@ void combine_row(uint32_t* __restrict p, const uint32_t* __restrict a, const uin
   for (int i = 0; i < n; ++i) p[i] = (p[i] & a[i]) ^ x[i];
 }
 
+// Fills row[period..n) with copies of row[0..period), doubling what is done.
+void repeat_period(uint32_t* row, int period, int n) {
+  for (int done = period; done < n;) {
+    const int count = std::min(done, n - done);
+    std::memcpy(row + done, row, static_cast<size_t>(count) * sizeof(uint32_t));
+    done += count;
+  }
+}
+
 // How a paint changes the pixels of one drawing call, worked out once for the
 // columns and rows that call may touch (its bounds). Pattern paints expand each
 // pattern row across those columns, so drawing copies or combines whole rows.
@@ -134,11 +143,14 @@ class RowPainter {
       const Rop* prow = rops.data() + static_cast<size_t>(wrap(bounds_.top + k, paint.origin.y, pat.height)) * pat.width;
       uint32_t* xs = xors_ + static_cast<size_t>(k) * width_;
       uint32_t* as = ands_ ? ands_ + static_cast<size_t>(k) * width_ : nullptr;
-      for (int i = 0, px = x0; i < width_; ++i) {
+      const int period = std::min(width_, pat.width);
+      for (int i = 0, px = x0; i < period; ++i) {
         xs[i] = prow[px].x;
         if (as) as[i] = prow[px].a;
         if (++px == pat.width) px = 0;
       }
+      repeat_period(xs, period, width_);
+      if (as) repeat_period(as, period, width_);
       uniform_[k] = std::all_of(prow, prow + pat.width, [&](const Rop& q) { return q.x == prow[0].x; });
     }
   }
