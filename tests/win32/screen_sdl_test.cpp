@@ -120,6 +120,16 @@ class SdlScreen : public ::testing::Test {
     return output;
   }
 
+  // A visible popup at the screen's top left whose messages go to proc.
+  static HWND popup(const char* class_name, WNDPROC proc, int width = 100, int height = 100) {
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = proc;
+    wc.lpszClassName = class_name;
+    RegisterClassA(&wc);
+    return CreateWindowExA(0, class_name, "", WS_POPUP | WS_VISIBLE, 0, 0, width, height, nullptr, nullptr, nullptr,
+                           nullptr);
+  }
+
   template <class Done>
   bool pump_until(Done&& done) const {
     for (int i = 0; i < 200; ++i) {
@@ -167,12 +177,7 @@ LRESULT CALLBACK record_chars(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpa
 
 TEST_F(SdlScreen, TheRealKeyboardTypesCharacters) {
   if (xdotool_.empty()) GTEST_SKIP() << "xdotool is not installed";
-  WNDCLASSA wc{};
-  wc.lpfnWndProc = record_chars;
-  wc.lpszClassName = "SdlTyping";
-  ASSERT_NE(RegisterClassA(&wc), 0);
-  HWND hwnd = CreateWindowExA(0, "SdlTyping", "", WS_POPUP | WS_VISIBLE, 0, 0, 100, 100, nullptr, nullptr, nullptr,
-                              nullptr);
+  HWND hwnd = popup("SdlTyping", record_chars);
   ASSERT_NE(hwnd, nullptr);
   SetFocus(hwnd);
   typed.clear();
@@ -201,12 +206,7 @@ LRESULT CALLBACK record_clicks(HWND hwnd, UINT message, WPARAM wparam, LPARAM lp
 
 // SIGTERM, or the window closed right after a click: SDL has both at once.
 TEST_F(SdlScreen, AClickBeforeTheCloseIsHandledBeforeTheQuit) {
-  WNDCLASSA wc{};
-  wc.lpfnWndProc = record_clicks;
-  wc.lpszClassName = "SdlClicks";
-  ASSERT_NE(RegisterClassA(&wc), 0);
-  HWND hwnd = CreateWindowExA(0, "SdlClicks", "", WS_POPUP | WS_VISIBLE, 0, 0, 100, 100, nullptr, nullptr, nullptr,
-                              nullptr);
+  HWND hwnd = popup("SdlClicks", record_clicks);
   ASSERT_NE(hwnd, nullptr);
   ASSERT_TRUE(pump_until([] { return true; }));
   taken.clear();
@@ -285,12 +285,7 @@ class SdlScaledScreen : public SdlScreen, public ::testing::WithParamInterface<S
   // `zoom`; each must reach a window covering the screen at that pixel.
   void ExpectClicksLand(POINT view, int zoom) {
     const int width = GetParam().width, height = GetParam().height;
-    WNDCLASSA wc{};
-    wc.lpfnWndProc = record_click;
-    wc.lpszClassName = "SdlClicks";
-    RegisterClassA(&wc);
-    HWND hwnd = CreateWindowExA(0, "SdlClicks", "", WS_POPUP | WS_VISIBLE, 0, 0, width, height, nullptr, nullptr,
-                                nullptr, nullptr);
+    HWND hwnd = popup("SdlClicks", record_click, width, height);
     ASSERT_NE(hwnd, nullptr);
     const POINT pixels[] = {{0, 0}, {1, 2}, {123, 45}, {width - 1, height - 1}};
     for (const POINT pixel : pixels) {
