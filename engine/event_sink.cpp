@@ -1,7 +1,7 @@
 #include "engine/event_sink.h"
 
+#include "engine/attaching/token_table.h"
 #include "engine/properties.h"
-#include "engine/token_table.h"
 #include "winapi/host_bool.h"
 
 namespace m_Tolvane {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "demo_fixture.h"
-#include "engine/window_procs.h"
+#include "engine/attaching/window_procs.h"
 #include "win32_host.h"
 
 namespace demo_test {

@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "container_form.h"
-#include "engine/drag.h"
+#include "engine/attaching/object_ptr.h"
+#include "engine/attaching/window_procs.h"
+#include "engine/dragging/drag.h"
 #include "engine/engine.h"
 #include "engine/engine_state.h"
 #include "engine/event_sink.h"
-#include "engine/grab_boxes.h"
-#include "engine/object_ptr.h"
 #include "engine/properties.h"
-#include "engine/window_procs.h"
+#include "engine/selection/grab_boxes.h"
 #include "engine_probe.h"
 #include "win32_host.h"
 #include "winapi/handle_value.h"

@@ -5,9 +5,9 @@
 
 #include "container_form.h"
 #include "engine/engine.h"
-#include "engine/grab_boxes.h"
 #include "engine/properties.h"
-#include "engine/selection.h"
+#include "engine/selection/grab_boxes.h"
+#include "engine/selection/selection.h"
 #include "engine_probe.h"
 #include "message_log.h"
 

@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "engine/container_list.h"
+#include "engine/attaching/container_list.h"
 #include "engine/engine_state.h"
 #include "winapi/handle_value.h"
 

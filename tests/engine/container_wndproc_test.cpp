@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "container_form.h"
+#include "engine/attaching/window_procs.h"
 #include "engine/engine.h"
 #include "engine/engine_state.h"
 #include "engine/properties.h"
-#include "engine/window_procs.h"
 #include "engine_probe.h"
 #include "message_log.h"
 

@@ -4,7 +4,7 @@
 
 #include <climits>
 
-#include "engine/snap.h"
+#include "engine/grid/snap.h"
 
 namespace {
 

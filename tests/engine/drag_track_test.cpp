@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "drag_fixture.h"
-#include "engine/drag.h"
+#include "engine/dragging/drag.h"
 #include "engine/engine.h"
 #include "engine/engine_state.h"
 #include "engine/properties.h"

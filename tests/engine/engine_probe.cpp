@@ -1,7 +1,7 @@
 #include "engine_probe.h"
 
-#include "engine/grab_boxes.h"
 #include "engine/properties.h"
+#include "engine/selection/grab_boxes.h"
 #include "win32_host.h"
 #include "winapi/geometry.h"
 #include "winapi/window_strings.h"

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "container_form.h"
-#include "engine/drag.h"
+#include "engine/dragging/drag.h"
 #include "engine/engine.h"
 #include "engine/engine_state.h"
-#include "engine/grab_boxes.h"
 #include "engine/properties.h"
+#include "engine/selection/grab_boxes.h"
 #include "engine_probe.h"
 #include "winapi/window_strings.h"
 

@@ -4,7 +4,7 @@
 
 #include "container_form.h"
 #include "engine/engine.h"
-#include "engine/grid.h"
+#include "engine/grid/grid.h"
 #include "engine/properties.h"
 #include "engine_probe.h"
 #include "win32_host.h"

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "drag_fixture.h"
+#include "engine/attaching/window_procs.h"
 #include "engine/engine.h"
 #include "engine/engine_state.h"
 #include "engine/properties.h"
-#include "engine/window_procs.h"
 #include "engine_probe.h"
 #include "support/input.h"
 #include "win32_host.h"

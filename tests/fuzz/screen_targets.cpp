@@ -1,6 +1,6 @@
 #include "screen_targets.h"
 
-#include <engine/grab_boxes.h>
+#include <engine/selection/grab_boxes.h>
 #include <forms/form.h>
 
 #include <cstring>

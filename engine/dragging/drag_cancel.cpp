@@ -1,9 +1,9 @@
-#include "engine/drag_end.h"
+#include "engine/dragging/drag_end.h"
 #include "engine/engine_state.h"
 #include "engine/event_sink.h"
-#include "engine/grab_boxes.h"
-#include "engine/keyboard.h"
-#include "engine/selection.h"
+#include "engine/keyboard/keyboard.h"
+#include "engine/selection/grab_boxes.h"
+#include "engine/selection/selection.h"
 
 namespace m_Tolvane {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/window_layout.h"
+#include "engine/history/window_layout.h"
 
 namespace m_Tolvane {
 

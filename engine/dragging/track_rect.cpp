@@ -1,4 +1,4 @@
-#include "engine/drag.h"
+#include "engine/dragging/drag.h"
 #include "engine/engine_state.h"
 
 namespace m_Tolvane {

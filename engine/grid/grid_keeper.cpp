@@ -1,11 +1,11 @@
-#include "engine/grid_keeper.h"
+#include "engine/grid/grid_keeper.h"
 
 #include <unordered_map>
 #include <vector>
 
-#include "engine/grid.h"
+#include "engine/attaching/subclass.h"
+#include "engine/grid/grid.h"
 #include "engine/properties.h"
-#include "engine/subclass.h"
 #include "winapi/func_ptr.h"
 
 namespace m_Tolvane {

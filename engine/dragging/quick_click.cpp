@@ -1,6 +1,6 @@
-#include "engine/quick_click.h"
+#include "engine/dragging/quick_click.h"
 
-#include "engine/drag.h"
+#include "engine/dragging/drag.h"
 #include "engine/engine_state.h"
 
 namespace m_Tolvane {

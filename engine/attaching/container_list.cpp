@@ -1,4 +1,4 @@
-#include "engine/container_list.h"
+#include "engine/attaching/container_list.h"
 
 #include "engine/engine_state.h"
 #include "winapi/handle_value.h"

@@ -1,6 +1,6 @@
-#include "engine/size_cursor.h"
+#include "engine/dragging/size_cursor.h"
 
-#include "engine/drag.h"
+#include "engine/dragging/drag.h"
 #include "engine/engine_state.h"
 #include "winapi/host_bool.h"
 

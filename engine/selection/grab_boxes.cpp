@@ -1,6 +1,6 @@
-#include "engine/grab_boxes.h"
+#include "engine/selection/grab_boxes.h"
 
-#include "engine/drag.h"
+#include "engine/dragging/drag.h"
 #include "engine/engine_state.h"
 #include "engine/properties.h"
 #include "winapi/m_api.h"

@@ -1,15 +1,15 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/drag.h"
+#include "engine/attaching/subclass.h"
+#include "engine/dragging/drag.h"
 #include "engine/engine.h"
 #include "engine/engine_state.h"
-#include "engine/grab_boxes.h"
-#include "engine/keyboard.h"
+#include "engine/history/window_layout.h"
+#include "engine/keyboard/keyboard.h"
 #include "engine/properties.h"
-#include "engine/selection.h"
-#include "engine/subclass.h"
-#include "engine/window_layout.h"
+#include "engine/selection/grab_boxes.h"
+#include "engine/selection/selection.h"
 
 namespace m_Tolvane {
 

@@ -1,12 +1,12 @@
-#include "engine/drag.h"
-#include "engine/editor.h"
-#include "engine/grab_boxes.h"
-#include "engine/grid.h"
-#include "engine/history.h"
+#include "engine/attaching/subclass.h"
+#include "engine/attaching/window_procs.h"
+#include "engine/dragging/drag.h"
+#include "engine/editor/editor.h"
+#include "engine/grid/grid.h"
+#include "engine/history/history.h"
 #include "engine/properties.h"
-#include "engine/selection.h"
-#include "engine/subclass.h"
-#include "engine/window_procs.h"
+#include "engine/selection/grab_boxes.h"
+#include "engine/selection/selection.h"
 
 namespace m_Tolvane {
 

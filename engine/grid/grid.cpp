@@ -1,10 +1,10 @@
-#include "engine/grid.h"
+#include "engine/grid/grid.h"
 
 #include <algorithm>
 #include <vector>
 
 #include "engine/engine.h"
-#include "engine/grid_keeper.h"
+#include "engine/grid/grid_keeper.h"
 #include "engine/properties.h"
 #include "winapi/os_version.h"
 

@@ -1,4 +1,4 @@
-#include "engine/subclass.h"
+#include "engine/attaching/subclass.h"
 
 #include "engine/properties.h"
 #include "winapi/func_ptr.h"

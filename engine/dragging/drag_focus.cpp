@@ -1,6 +1,6 @@
-#include "engine/editor.h"
+#include "engine/editor/editor.h"
 #include "engine/engine_state.h"
-#include "engine/keyboard.h"
+#include "engine/keyboard/keyboard.h"
 #include "engine/properties.h"
 
 namespace m_Tolvane {

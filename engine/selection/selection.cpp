@@ -1,7 +1,7 @@
-#include "engine/selection.h"
+#include "engine/selection/selection.h"
 
-#include "engine/grab_boxes.h"
 #include "engine/properties.h"
+#include "engine/selection/grab_boxes.h"
 
 namespace m_Tolvane {
 

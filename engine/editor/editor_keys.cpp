@@ -1,6 +1,6 @@
-#include "engine/drag.h"
-#include "engine/keyboard.h"
-#include "engine/subclass.h"
+#include "engine/attaching/subclass.h"
+#include "engine/dragging/drag.h"
+#include "engine/keyboard/keyboard.h"
 #include "winapi/host_bool.h"
 
 namespace m_Tolvane {

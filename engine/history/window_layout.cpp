@@ -1,9 +1,9 @@
-#include "engine/window_layout.h"
+#include "engine/history/window_layout.h"
 
 #include <algorithm>
 
 #include "engine/engine_state.h"
-#include "engine/grab_boxes.h"
+#include "engine/selection/grab_boxes.h"
 #include "winapi/geometry.h"
 #include "winapi/window_strings.h"
 

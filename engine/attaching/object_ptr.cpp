@@ -1,7 +1,7 @@
-#include "engine/object_ptr.h"
+#include "engine/attaching/object_ptr.h"
 
+#include "engine/attaching/token_table.h"
 #include "engine/properties.h"
-#include "engine/token_table.h"
 
 namespace m_Tolvane {
 

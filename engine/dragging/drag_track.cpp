@@ -1,12 +1,12 @@
-#include "engine/client_origin.h"
-#include "engine/drag.h"
-#include "engine/drag_end.h"
-#include "engine/drag_steps.h"
-#include "engine/editor.h"
+#include "engine/dragging/client_origin.h"
+#include "engine/dragging/drag.h"
+#include "engine/dragging/drag_end.h"
+#include "engine/dragging/drag_steps.h"
+#include "engine/editor/editor.h"
 #include "engine/engine_state.h"
 #include "engine/event_sink.h"
+#include "engine/grid/snap.h"
 #include "engine/properties.h"
-#include "engine/snap.h"
 
 namespace m_Tolvane {
 

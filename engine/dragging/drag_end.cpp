@@ -1,10 +1,10 @@
-#include "engine/drag_end.h"
+#include "engine/dragging/drag_end.h"
 
-#include "engine/drag.h"
-#include "engine/editor.h"
+#include "engine/attaching/subclass.h"
+#include "engine/dragging/drag.h"
+#include "engine/editor/editor.h"
 #include "engine/engine_state.h"
-#include "engine/keyboard.h"
-#include "engine/subclass.h"
+#include "engine/keyboard/keyboard.h"
 
 namespace m_Tolvane {
 

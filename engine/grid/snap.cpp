@@ -1,4 +1,4 @@
-#include "engine/snap.h"
+#include "engine/grid/snap.h"
 
 #include <cmath>
 #include <limits>

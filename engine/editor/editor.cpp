@@ -1,15 +1,15 @@
-#include "engine/editor.h"
+#include "engine/editor/editor.h"
 
 #include <string>
 
-#include "engine/drag.h"
-#include "engine/drag_end.h"
+#include "engine/dragging/drag.h"
+#include "engine/dragging/drag_end.h"
 #include "engine/engine.h"
 #include "engine/engine_state.h"
 #include "engine/event_sink.h"
-#include "engine/grab_boxes.h"
-#include "engine/keyboard.h"
+#include "engine/keyboard/keyboard.h"
 #include "engine/properties.h"
+#include "engine/selection/grab_boxes.h"
 #include "winapi/geometry.h"
 #include "winapi/host_bool.h"
 #include "winapi/window_strings.h"

@@ -1,11 +1,11 @@
-#include "engine/drag.h"
+#include "engine/attaching/subclass.h"
+#include "engine/attaching/window_procs.h"
+#include "engine/dragging/drag.h"
 #include "engine/engine.h"
 #include "engine/engine_state.h"
-#include "engine/grid.h"
-#include "engine/history.h"
-#include "engine/keyboard.h"
-#include "engine/subclass.h"
-#include "engine/window_procs.h"
+#include "engine/grid/grid.h"
+#include "engine/history/history.h"
+#include "engine/keyboard/keyboard.h"
 #include "winapi/mouse_words.h"
 
 namespace m_Tolvane {

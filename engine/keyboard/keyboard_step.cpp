@@ -1,13 +1,13 @@
 #include <cstdint>
 
-#include "engine/drag_end.h"
-#include "engine/drag_steps.h"
+#include "engine/dragging/drag_end.h"
+#include "engine/dragging/drag_steps.h"
 #include "engine/engine.h"
 #include "engine/engine_state.h"
 #include "engine/event_sink.h"
-#include "engine/keyboard.h"
+#include "engine/grid/snap.h"
+#include "engine/keyboard/keyboard.h"
 #include "engine/properties.h"
-#include "engine/snap.h"
 #include "winapi/geometry.h"
 
 namespace m_Tolvane {

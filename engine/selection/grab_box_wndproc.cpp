@@ -1,8 +1,8 @@
-#include "engine/drag.h"
-#include "engine/grab_boxes.h"
+#include "engine/dragging/drag.h"
+#include "engine/dragging/quick_click.h"
+#include "engine/dragging/size_cursor.h"
 #include "engine/properties.h"
-#include "engine/quick_click.h"
-#include "engine/size_cursor.h"
+#include "engine/selection/grab_boxes.h"
 #include "winapi/forms_runtime.h"
 
 namespace m_Tolvane {

@@ -1,17 +1,17 @@
-#include "engine/history.h"
+#include "engine/history/history.h"
 
 #include <algorithm>
 
-#include "engine/drag.h"
-#include "engine/drag_end.h"
-#include "engine/editor.h"
+#include "engine/dragging/drag.h"
+#include "engine/dragging/drag_end.h"
+#include "engine/editor/editor.h"
 #include "engine/engine.h"
 #include "engine/engine_state.h"
 #include "engine/event_sink.h"
-#include "engine/grab_boxes.h"
-#include "engine/keyboard.h"
+#include "engine/keyboard/keyboard.h"
 #include "engine/properties.h"
-#include "engine/selection.h"
+#include "engine/selection/grab_boxes.h"
+#include "engine/selection/selection.h"
 #include "winapi/host_bool.h"
 #include "winapi/window_strings.h"
 
