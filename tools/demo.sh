@@ -9,6 +9,6 @@ source tools/deps.sh
 {
   need_packages
   cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build build/release -j "$(nproc)" --target brisquel
+  cmake --build build/release -j "${JOBS:-$(nproc)}" --target brisquel
 } >&2
 exec build/release/demo/brisquel "$@"

@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 source tools/deps.sh
 need_packages
 
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}  # JOBS=N caps the build and test jobs
 status=0
 
 run_build() {  # name, cmake options...
