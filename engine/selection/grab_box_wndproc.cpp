@@ -2,26 +2,13 @@
 #include "engine/dragging/quick_click.h"
 #include "engine/dragging/size_cursor.h"
 #include "engine/properties.h"
+#include "engine/selection/grab_box_look.h"
 #include "engine/selection/grab_boxes.h"
 #include "winapi/forms_runtime.h"
 
 namespace m_Tolvane {
 
 namespace {
-
-// A square in the highlight colour framed by a line in the highlight text
-// colour. The class has no background brush, so DefWindowProcA erases nothing
-// over it afterwards.
-void PaintBox(HWND box, HDC dc) {
-  SelectObject(dc, GetSysColorBrush(COLOR_HIGHLIGHT));
-  const HPEN pen = CreatePen(PS_SOLID, 0, GetSysColor(COLOR_HIGHLIGHTTEXT));
-  const HGDIOBJ old = SelectObject(dc, pen);
-  RECT client{};
-  GetClientRect(box, &client);
-  Rectangle(dc, 0, 0, client.right, client.bottom);
-  SelectObject(dc, old);
-  DeleteObject(pen);
-}
 
 // A press on a box resizes the container's selected child by that box.
 void StartResize(HWND box, LONG id) {
@@ -41,7 +28,10 @@ LRESULT CALLBACK GrabBoxWndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lPara
   const LONG id = GetPropLong(hWnd, Prop::GrabBoxID);
   switch (msg) {
     case WM_ERASEBKGND:
-      PaintBox(hWnd, reinterpret_cast<HDC>(wParam));
+      PaintGrabBox(hWnd, reinterpret_cast<HDC>(wParam));
+      break;
+    case WM_NCDESTROY:
+      ForgetGrabBoxLook(hWnd);
       break;
     case WM_SETCURSOR:
       // Answered here, so the container is never asked.

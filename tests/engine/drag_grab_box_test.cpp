@@ -5,6 +5,7 @@
 #include "drag_fixture.h"
 #include "engine/engine_state.h"
 #include "engine/properties.h"
+#include "engine/selection/grab_box_look.h"
 #include "engine_probe.h"
 #include "message_log.h"
 
@@ -23,18 +24,42 @@ class GrabBoxAtWorkTest : public DragTest {
   MessageLog log;
 };
 
-TEST_F(GrabBoxAtWorkTest, BoxesAreHighlightSquaresFramedInHighlightText) {
-  ClickAt(CentreOf(button()));
+// Each box of the container filled with fill and framed with frame (system
+// colours), on the screen.
+void ExpectGrabBoxLook(HWND container, int frame, int fill) {
   for (int box = 1; box <= 8; ++box) {
     SCOPED_TRACE("box " + std::to_string(box));
-    const RECT r = WindowRectOf(GrabBoxOf(pic1(), box));
+    const RECT r = WindowRectOf(GrabBoxOf(container, box));
     if (box != 2 && box != 7) {  // the others may lie under a neighbour's frame
-      EXPECT_EQ(ScreenPixel(POINT{r.left, r.top}), GetSysColor(COLOR_HIGHLIGHTTEXT));
-      EXPECT_EQ(ScreenPixel(POINT{r.right - 1, r.bottom - 1}), GetSysColor(COLOR_HIGHLIGHTTEXT));
+      EXPECT_EQ(ScreenPixel(POINT{r.left, r.top}), GetSysColor(frame));
+      EXPECT_EQ(ScreenPixel(POINT{r.right - 1, r.bottom - 1}), GetSysColor(frame));
     }
-    EXPECT_EQ(ScreenPixel(POINT{r.left + 3, r.top + 3}), GetSysColor(COLOR_HIGHLIGHT));
-    EXPECT_EQ(ScreenPixel(POINT{r.left + 1, r.top + 5}), GetSysColor(COLOR_HIGHLIGHT));
+    EXPECT_EQ(ScreenPixel(POINT{r.left + 3, r.top + 3}), GetSysColor(fill));
+    EXPECT_EQ(ScreenPixel(POINT{r.left + 1, r.top + 5}), GetSysColor(fill));
   }
+}
+
+TEST_F(GrabBoxAtWorkTest, BoxesAreHighlightSquaresFramedInHighlightText) {
+  ClickAt(CentreOf(button()));
+  ExpectGrabBoxLook(pic1(), COLOR_HIGHLIGHTTEXT, COLOR_HIGHLIGHT);
+}
+
+TEST_F(GrabBoxAtWorkTest, InactiveBoxesAreHollowUntilMadeActiveAgain) {
+  ClickAt(CentreOf(button()));
+  m_Tolvane::SetGrabBoxesActive(pic1(), false);
+  Pump();
+  ExpectGrabBoxLook(pic1(), COLOR_HIGHLIGHT, COLOR_WINDOW);
+  for (int box = 1; box <= 8; ++box) EXPECT_FALSE(m_Tolvane::GrabBoxActive(GrabBoxOf(pic1(), box)));
+  // The look stays with the boxes as they frame another child.
+  ClickAt(CentreOf(form().text->hwnd()));
+  ExpectGrabBoxLook(pic1(), COLOR_HIGHLIGHT, COLOR_WINDOW);
+  m_Tolvane::SetGrabBoxActive(GrabBoxOf(pic1(), 3), true);
+  Pump();
+  const RECT third = WindowRectOf(GrabBoxOf(pic1(), 3));
+  EXPECT_EQ(ScreenPixel(POINT{third.left + 3, third.top + 3}), GetSysColor(COLOR_HIGHLIGHT));
+  m_Tolvane::SetGrabBoxesActive(pic1(), true);
+  Pump();
+  ExpectGrabBoxLook(pic1(), COLOR_HIGHLIGHTTEXT, COLOR_HIGHLIGHT);
 }
 
 TEST_F(GrabBoxAtWorkTest, PaintingTheBoxesLeaksNoPen) {
