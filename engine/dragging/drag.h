@@ -4,15 +4,17 @@
 
 #include <windows.h>
 
+#include "engine/dragging/quick_click.h"
+
 namespace m_Tolvane {
 
 // A left-button press at client pixels (x, y) of the container: closes an open
 // editor, selects the child under the point and starts moving it.
 void ContainerMouseDown(HWND hWndContainer, LONG x, LONG y);
 
-// mode: 0 moves the child, 1 to 8 resizes it by that grab box. heldAtPress:
-// the left button was down as the queue had it when the press was taken.
-void StartDrag(HWND hWndContainer, HWND hWndObject, LONG mode, bool heldAtPress);
+// mode: 0 moves the child, 1 to 8 resizes it by that grab box. The drag
+// follows the cursor from the point of the press.
+void StartDrag(HWND hWndContainer, HWND hWndObject, LONG mode, const Press& press);
 
 // Sets the sizing cursor of the current SizeMode; false (and the cursor left
 // alone) outside a resize.
@@ -26,6 +28,8 @@ void DrawTrackRect(BOOL show, const RECT& rect);
 void TrackDrag();
 
 // The drop, for every left-button release; returns at once outside a drag.
+// A cursor that moved since the last step (moves taken before the drag was
+// under way) takes one more step first, so the drop lands where the moves say.
 void EndDrag(HWND hWndContainer);
 
 LRESULT CALLBACK GrabBoxWndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam);

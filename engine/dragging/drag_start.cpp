@@ -14,7 +14,7 @@ namespace m_Tolvane {
 
 void ContainerMouseDown(HWND hWndContainer, LONG x, LONG y) {
   if (State().Dragging) return;
-  const bool held = LeftButtonHeld();
+  const Press press = PressAt(hWndContainer, x, y);
   const HWND hit = ChildWindowFromPoint(hWndContainer, POINT{x, y});
   if (m_API::GetWindowClassName(hit) == GrabBoxClassName) return;
   EndEdit(FALSE);
@@ -29,11 +29,11 @@ void ContainerMouseDown(HWND hWndContainer, LONG x, LONG y) {
   FocusKeyboardLayout(hWndContainer);
   HideGrabBoxes(hWndContainer);
   m_API::DoEvents();
-  StartDrag(hWndContainer, hit, 0, held);
-  EndDragReleasedEarly(held);
+  StartDrag(hWndContainer, hit, 0, press);
+  EndDragReleasedEarly(press);
 }
 
-void StartDrag(HWND hWndContainer, HWND hWndObject, LONG mode, bool heldAtPress) {
+void StartDrag(HWND hWndContainer, HWND hWndObject, LONG mode, const Press& press) {
   EngineState& state = State();
   if (state.Dragging) return;
   if (HasEventSink(hWndContainer)) {
@@ -57,7 +57,7 @@ void StartDrag(HWND hWndContainer, HWND hWndObject, LONG mode, bool heldAtPress)
   state.TrackOldPen = SelectObject(state.TrackDC, state.TrackPen);
   GetWindowRect(hWndObject, &state.CurRect);
   state.DrawnRect = state.CurRect;
-  GetCursorPos(&state.LastCursor);
+  state.LastCursor = press.at;
   state.SizeMode = mode;
   SetSizeCursor();
   state.RectShown = 0;
@@ -65,7 +65,7 @@ void StartDrag(HWND hWndContainer, HWND hWndObject, LONG mode, bool heldAtPress)
   // A press whose release was taken before the drag began ends it before
   // anything else is taken: a double-click's second press, come meanwhile,
   // would find a drag and be lost.
-  if (EndDragReleasedEarly(heldAtPress)) return;
+  if (EndDragReleasedEarly(press)) return;
   // Moves and even the release of a quick click are handled in here.
   m_API::DoEvents();
   EndOrphanedDrag();

@@ -1,3 +1,4 @@
+#include "engine/dragging/client_area.h"
 #include "engine/dragging/client_origin.h"
 #include "engine/dragging/drag.h"
 #include "engine/dragging/drag_end.h"
@@ -30,6 +31,15 @@ HWND ChooseTarget(HWND container) {
     if (GetPropValue(window, Prop::AcceptDragDrop) == 1) return window;
   }
   return nullptr;
+}
+
+// Moves taken from the queue before the drag was under way (a quick flick)
+// left the cursor ahead of the last step.
+void CatchUpWithCursor() {
+  POINT cursor{};
+  GetCursorPos(&cursor);
+  const POINT last = State().LastCursor;
+  if (cursor.x != last.x || cursor.y != last.y) TrackDrag();
 }
 
 // The receiving container's host may refuse the child.
@@ -78,6 +88,9 @@ void PlaceChild(HWND container, HWND target, HWND child, RECT& rect) {
   if (target != container) SetParent(child, target);
   const POINT origin = ClientOrigin(target);
   ShiftRect(rect, -std::int64_t{origin.x}, -std::int64_t{origin.y});
+  // A child left wholly outside its container's client area could not be
+  // seen or picked up again.
+  BringIntoClientArea(target, rect);
   const LONG width = SaturatedSub(rect.right, rect.left);
   const LONG height = SaturatedSub(rect.bottom, rect.top);
   constexpr UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
@@ -91,6 +104,8 @@ void PlaceChild(HWND container, HWND target, HWND child, RECT& rect) {
 
 void EndDrag(HWND hWndContainer) {
   EngineState& state = State();
+  if (!state.Dragging) return;
+  CatchUpWithCursor();
   if (!state.Dragging) return;
   ReleaseDragResources();
   state.CurRect = state.DrawnRect;

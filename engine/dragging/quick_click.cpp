@@ -5,11 +5,17 @@
 
 namespace m_Tolvane {
 
+Press PressAt(HWND window, LONG x, LONG y) {
+  POINT at{x, y};
+  ClientToScreen(window, &at);
+  return Press{at, LeftButtonHeld()};
+}
+
 bool LeftButtonHeld() { return GetKeyState(VK_LBUTTON) < 0; }
 
-bool EndDragReleasedEarly(bool heldAtPress) {
+bool EndDragReleasedEarly(const Press& press) {
   const EngineState& state = State();
-  if (!heldAtPress || !state.Dragging || LeftButtonHeld()) return false;
+  if (!press.held || !state.Dragging || LeftButtonHeld()) return false;
   EndDrag(state.CurContainer);
   return true;
 }

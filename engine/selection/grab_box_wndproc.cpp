@@ -5,21 +5,22 @@
 #include "engine/selection/grab_box_look.h"
 #include "engine/selection/grab_boxes.h"
 #include "winapi/forms_runtime.h"
+#include "winapi/mouse_words.h"
 
 namespace m_Tolvane {
 
 namespace {
 
 // A press on a box resizes the container's selected child by that box.
-void StartResize(HWND box, LONG id) {
+void StartResize(HWND box, LONG id, LPARAM at) {
   const HWND container = GetParent(box);
   const HWND selected = GetPropHandle<HWND>(container, Prop::SelectedHwnd);
   if (!selected) return;
-  const bool held = LeftButtonHeld();
+  const Press press = PressAt(box, m_API::GetXFromLParam(at), m_API::GetYFromLParam(at));
   HideGrabBoxes(container);
   m_API::DoEvents();
-  StartDrag(container, selected, id, held);
-  EndDragReleasedEarly(held);
+  StartDrag(container, selected, id, press);
+  EndDragReleasedEarly(press);
 }
 
 }  // namespace
@@ -38,7 +39,7 @@ LRESULT CALLBACK GrabBoxWndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lPara
       if (const LPCSTR cursor = SizeCursorOf(id)) SetCursor(LoadCursorA(nullptr, cursor));
       return 0;
     case WM_LBUTTONDOWN:
-      StartResize(hWnd, id);
+      StartResize(hWnd, id, lParam);
       break;
     default:
       break;
