@@ -58,6 +58,20 @@ void SetSnapToGrid(const HostObject* object, BOOL flag);
 // cancels a drag in every container, this switch or not.
 void SetKeyboardLayout(HWND window, BOOL flag);
 
+// Selecting several children, off until the host switches it on for a
+// container. Ctrl+press adds a child to the selection or takes it out, Shift+
+// press adds it; the child pressed last is the primary one, framed by the grab
+// boxes, the others by hollow boxes that size nothing. A plain press on a
+// child outside the selection selects only it. Dragging a member moves every
+// member, each hearing its own events (a BeginDrag cancelled leaves that child
+// behind, an ObjectDrop refused keeps it where it was); dragging a grab box of
+// the primary sizes every member by the same change of its edges. A press on
+// the empty background dragged draws a band that selects the children it
+// touches (with Ctrl or Shift added to the selection); Escape cancels it.
+// With the keyboard layout, Ctrl+A selects every child and the arrows move and
+// size the whole selection. Switching it off keeps only the primary selected.
+void SetMultiSelect(HWND window, BOOL flag);
+
 // Undo history. The engine keeps one history of the layout changes it applies: drops,
 // moves and resizes, applied edits. Changes made by the host's own code are
 // not in it, unless the host wraps them in BeginLayoutChange and

@@ -15,6 +15,7 @@
 #include "engine/keyboard/keyboard.h"
 #include "engine/properties.h"
 #include "engine/selection/grab_boxes.h"
+#include "engine/selection/group.h"
 #include "winapi/func_ptr.h"
 #include "winapi/m_api.h"
 
@@ -112,6 +113,8 @@ void DetachContainerHwnd(HWND h) {
   RemovePropA(h, Prop::ShowGrid);
   ReleaseGrid(h);
   RemovePropA(h, KeyboardLayoutProp);
+  DropSecondaries(h);
+  RemovePropA(h, MultiSelectProp);
 
   ListRemoveContainer(h);
   ForgetWindowInHistory(h);

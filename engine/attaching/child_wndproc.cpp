@@ -6,6 +6,7 @@
 #include "engine/history/history.h"
 #include "engine/properties.h"
 #include "engine/selection/grab_boxes.h"
+#include "engine/selection/group.h"
 #include "engine/selection/selection.h"
 
 namespace m_Tolvane {
@@ -29,6 +30,7 @@ LRESULT CALLBACK ChildWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
       ForgetWindowInHistory(hwnd);
       // An editor over the child has nothing left to apply its text to.
       if (const HWND editor = OpenEditor(); editor && EditedChild(editor) == hwnd) DiscardEdit();
+      ForgetSecondary(hwnd);
       if (selected) {
         ClearSelection(parent);
         return 0;
@@ -40,6 +42,7 @@ LRESULT CALLBACK ChildWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_MOVE:
     case WM_SIZE:
       if (selected) PlaceGrabBoxes(parent, hwnd);
+      FollowSecondary(hwnd);
       break;
     case WM_NCHITTEST:
       if (transparent) return HTTRANSPARENT;

@@ -2,6 +2,7 @@
 
 #include "engine/attaching/subclass.h"
 #include "engine/dragging/drag.h"
+#include "engine/dragging/group_drag.h"
 #include "engine/editor/editor.h"
 #include "engine/engine_state.h"
 #include "engine/keyboard/keyboard.h"
@@ -27,6 +28,7 @@ void ClearDragState() {
   state.CurContainer = editor ? GetParent(editor) : nullptr;
   state.CurObject = editor ? EditedChild(editor) : nullptr;
   state.SizeMode = 0;
+  Followers().clear();
   SetSizeCursor();
 }
 

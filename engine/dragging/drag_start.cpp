@@ -1,16 +1,40 @@
 #include "engine/dragging/drag.h"
 #include "engine/dragging/drag_end.h"
+#include "engine/dragging/group_drag.h"
 #include "engine/dragging/quick_click.h"
 #include "engine/engine_state.h"
 #include "engine/event_sink.h"
 #include "engine/keyboard/keyboard.h"
 #include "engine/selection/grab_boxes.h"
+#include "engine/selection/group.h"
 #include "engine/selection/selection.h"
 #include "winapi/forms_runtime.h"
 #include "winapi/host_bool.h"
 #include "winapi/window_strings.h"
 
 namespace m_Tolvane {
+
+namespace {
+
+bool KeyHeld(int key) { return GetKeyState(key) < 0; }
+
+// Ctrl takes the child out of the selection when it is in it and adds it
+// otherwise, Shift adds it; a plain press on a member keeps the selection.
+// The child pressed becomes the primary one. False when it left.
+bool PickForGroup(HWND container, HWND child) {
+  if (KeyHeld(VK_CONTROL) && IsSelected(container, child)) {
+    RemoveFromSelection(container, child);
+    return false;
+  }
+  if (KeyHeld(VK_CONTROL) || KeyHeld(VK_SHIFT) || IsSelected(container, child)) {
+    AddToSelection(container, child);
+  } else {
+    SelectGroup(container, {child});
+  }
+  return true;
+}
+
+}  // namespace
 
 void ContainerMouseDown(HWND hWndContainer, LONG x, LONG y) {
   if (State().Dragging) return;
@@ -25,7 +49,12 @@ void ContainerMouseDown(HWND hWndContainer, LONG x, LONG y) {
     FocusKeyboardLayout(hWndContainer);
     return;
   }
-  SetSelectedHwnd(hWndContainer, hit);
+  if (!HasMultiSelect(hWndContainer)) {
+    SetSelectedHwnd(hWndContainer, hit);
+  } else if (!PickForGroup(hWndContainer, hit)) {
+    FocusKeyboardLayout(hWndContainer);
+    return;
+  }
   FocusKeyboardLayout(hWndContainer);
   HideGrabBoxes(hWndContainer);
   m_API::DoEvents();
@@ -43,8 +72,13 @@ void StartDrag(HWND hWndContainer, HWND hWndObject, LONG mode, const Press& pres
       return;
     }
   }
-  // The handler may have started a drag of its own or detached the container.
+  // The handlers may have started a drag of their own or detached the container.
   if (state.Dragging || !IsAttachedContainer(hWndContainer)) return;
+  GatherFollowers(hWndContainer, hWndObject);
+  if (state.Dragging || !IsAttachedContainer(hWndContainer) || !IsWindow(hWndObject)) {
+    if (!state.Dragging) Followers().clear();
+    return;
+  }
 
   state.Dragging = m_API::HostTrue;
   state.CurContainer = hWndContainer;

@@ -2,6 +2,7 @@
 #include "engine/dragging/drag.h"
 #include "engine/dragging/drag_end.h"
 #include "engine/dragging/drag_steps.h"
+#include "engine/dragging/group_drag.h"
 #include "engine/editor/editor.h"
 #include "engine/engine_state.h"
 #include "engine/event_sink.h"
@@ -35,6 +36,21 @@ HWND WindowUnderCursor(POINT cursor) {
   return editor && window == editor ? GetParent(editor) : window;
 }
 
+// Where the outline of the rectangle the mouse has moved is drawn: on the
+// grid of the accepting window under the cursor (0 for none). The children
+// dragged along take the same offset.
+RECT SnappedOutline(const EngineState& state, HWND window) {
+  RECT shown = state.CurRect;
+  if (window && GetPropValue(window, Prop::SnapToGrid) != 0) {
+    const LONG pitch = GetPropLong(window, Prop::GridSize);
+    if (pitch > 2) {
+      shown = state.DrawnRect;
+      TakeSnappedEdges(shown, SnapScreenRect(state.CurRect, ClientOrigin(window), pitch), state.SizeMode);
+    }
+  }
+  return shown;
+}
+
 }  // namespace
 
 void TrackDrag() {
@@ -45,34 +61,28 @@ void TrackDrag() {
   const HWND window = WindowUnderCursor(cursor);
   const bool accepting =
       window && (window == state.CurContainer || GetPropValue(window, Prop::AcceptDragDrop) != 0);
-  LONG pitch = 0;
-  bool snapping = false;
-  if (accepting) {
-    pitch = GetPropLong(window, Prop::GridSize);
-    snapping = GetPropValue(window, Prop::SnapToGrid) != 0;
-  }
   const LONG dx = cursor.x - state.LastCursor.x;
   const LONG dy = cursor.y - state.LastCursor.y;
   state.LastCursor = cursor;
   MoveDragEdges(state.CurRect, state.SizeMode, dx, dy);
   SetSizeCursor();
 
-  RECT shown = state.CurRect;
-  if (snapping && pitch > 2) {
-    shown = state.DrawnRect;
-    TakeSnappedEdges(shown, SnapScreenRect(state.CurRect, ClientOrigin(window), pitch),
-                     state.SizeMode);
-  }
+  const RECT shown = SnappedOutline(state, accepting ? window : nullptr);
+  const RECT lead = state.CurRect;
   // The host's changes of X, Y, Width, Height and SizeMode steer the drag.
+  const LONG mode = state.SizeMode;
   RaiseDragStep(state.CurContainer, state.CurObject, state.CurRect, state.SizeMode);
+  const bool followers_moved =
+      state.Dragging && StepFollowers(state.CurContainer, mode, dx, dy, lead, shown);
 
   // DrawnRect stays the rectangle on the screen until it is redrawn, so a
   // drop, a nested step or an orphaned drag inside the handler erases exactly
   // what is shown.
   if (EndOrphanedDrag()) return;
-  if (EqualRect(&shown, &state.DrawnRect)) return;
+  if (EqualRect(&shown, &state.DrawnRect) && !followers_moved) return;
   DrawTrackRect(FALSE, state.DrawnRect);
   state.DrawnRect = shown;
+  TakeFollowerOutlines();
   DrawTrackRect(TRUE, state.DrawnRect);
 }
 

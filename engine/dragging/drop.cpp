@@ -3,6 +3,7 @@
 #include "engine/dragging/drag.h"
 #include "engine/dragging/drag_end.h"
 #include "engine/dragging/drag_steps.h"
+#include "engine/dragging/group_drag.h"
 #include "engine/editor/editor.h"
 #include "engine/engine.h"
 #include "engine/engine_state.h"
@@ -11,6 +12,7 @@
 #include "engine/keyboard/keyboard.h"
 #include "engine/properties.h"
 #include "engine/selection/grab_boxes.h"
+#include "engine/selection/group.h"
 #include "engine/selection/selection.h"
 #include "winapi/geometry.h"
 
@@ -69,6 +71,43 @@ void Drop(HWND container, HWND child) {
   PlaceGrabBoxes(home, child);
 }
 
+struct GroupMember {
+  HWND child;
+  RECT rect;
+  HWND target;  // 0: stays where it is
+};
+
+// Each member hears StopDrag and, going elsewhere, its own ObjectDrop, which
+// may keep it alone where it was; the members placed make one history entry.
+// The members that went to the target are selected there, the primary first;
+// the source keeps what stayed selected in it.
+void DropGroup(HWND container, HWND primary) {
+  std::vector<GroupMember> members{{primary, State().CurRect, nullptr}};
+  for (const DragFollower& f : Followers()) members.push_back({f.child, f.drawn, nullptr});
+  const HWND chosen = ChooseTarget(container);
+  std::vector<HWND> placed;
+  for (GroupMember& m : members) {
+    m_API::NormalizeRect(m.rect);
+    if (!IsWindow(m.child) || RaiseStopDrag(container, m.child, m.rect)) continue;
+    if (chosen && chosen != container && RaiseObjectDrop(container, chosen, m.child)) continue;
+    m.target = chosen;
+    if (m.target && IsWindow(m.child)) placed.push_back(m.child);
+  }
+  BeginLayoutChange(placed.data(), static_cast<int>(placed.size()));
+  std::vector<HWND> moved;
+  for (GroupMember& m : members) {
+    if (!m.target || !IsWindow(m.child) || GetParent(m.child) != container) continue;
+    if (m.target != container) ForgetSecondary(m.child);
+    PlaceChild(container, m.target, m.child, m.rect);
+    if (m.target != container) moved.push_back(m.child);
+  }
+  EndLayoutChange();
+  const HWND home = IsWindow(primary) ? GetParent(primary) : container;
+  if (IsAttachedContainer(home)) FocusKeyboardLayout(home);
+  SelectGroup(container, SelectedChildren(container));
+  if (!moved.empty()) SelectGroup(chosen, moved);
+}
+
 }  // namespace
 
 BOOL RaiseStopDrag(HWND container, HWND child, RECT& rect) {
@@ -112,7 +151,9 @@ void EndDrag(HWND hWndContainer) {
   m_API::NormalizeRect(state.CurRect);
   // A child destroyed during its own drag is no child to place.
   const HWND child = GetPropHandle<HWND>(hWndContainer, Prop::SelectedHwnd);
-  if (child && IsWindow(child)) {
+  if (child && IsWindow(child) && HasMultiSelect(hWndContainer)) {
+    DropGroup(hWndContainer, child);
+  } else if (child && IsWindow(child)) {
     Drop(hWndContainer, child);
   } else if (child) {
     ClearSelection(hWndContainer);

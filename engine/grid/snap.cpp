@@ -89,4 +89,19 @@ void TakeSnappedEdges(RECT& drawn, const RECT& snap, LONG mode) {
   if (edges.bottom) drawn.bottom = snap.bottom;
 }
 
+RECT FollowSnap(const RECT& rect, const RECT& lead, const RECT& lead_shown, LONG mode) {
+  RECT shown = rect;
+  const auto follow = [](LONG& edge, LONG from, LONG to) { edge = Shifted(edge, std::int64_t{to} - from); };
+  if (mode == 0) {
+    ShiftRect(shown, std::int64_t{lead_shown.left} - lead.left, std::int64_t{lead_shown.top} - lead.top);
+    return shown;
+  }
+  const Edges edges = EdgesOf(mode);
+  if (edges.left) follow(shown.left, lead.left, lead_shown.left);
+  if (edges.top) follow(shown.top, lead.top, lead_shown.top);
+  if (edges.right) follow(shown.right, lead.right, lead_shown.right);
+  if (edges.bottom) follow(shown.bottom, lead.bottom, lead_shown.bottom);
+  return shown;
+}
+
 }  // namespace m_Tolvane

@@ -35,4 +35,9 @@ RECT SnapScreenRect(const RECT& screen, POINT origin, LONG pitch);
 // of drawn and puts its top-left corner on the snapped one.
 void TakeSnappedEdges(RECT& drawn, const RECT& snap, LONG mode);
 
+// The outline of a child dragged along with another: rect with each edge that
+// mode moves shifted by what snapping changed that edge of the leading child
+// (lead as the mouse has it, lead_shown as drawn).
+RECT FollowSnap(const RECT& rect, const RECT& lead, const RECT& lead_shown, LONG mode);
+
 }  // namespace m_Tolvane

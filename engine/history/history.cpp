@@ -11,6 +11,7 @@
 #include "engine/keyboard/keyboard.h"
 #include "engine/properties.h"
 #include "engine/selection/grab_boxes.h"
+#include "engine/selection/group.h"
 #include "engine/selection/selection.h"
 #include "winapi/host_bool.h"
 #include "winapi/window_strings.h"
@@ -77,13 +78,16 @@ void Apply(const HistoryEntry& entry, const Direction& direction) {
     windows.push_back({change.window, change.*direction.to});
   }
   ApplyWindowLayouts(windows);
-  for (auto change = entry.rbegin(); change != entry.rend(); ++change) {
-    const HWND now = (*change.*direction.to).parent;
-    if (now && IsAttachedContainer(now) && IsWindow(change->window)) {
-      SetSelectedHwnd(now, change->window);
-      PlaceGrabBoxes(now, change->window);
-    }
+  // The first window of the entry in each container is its primary child.
+  std::vector<std::pair<HWND, std::vector<HWND>>> groups;
+  for (const WindowChange& change : entry) {
+    const HWND now = (change.*direction.to).parent;
+    if (!now || !IsAttachedContainer(now) || !IsWindow(change.window)) continue;
+    auto group = std::ranges::find(groups, now, &std::pair<HWND, std::vector<HWND>>::first);
+    if (group == groups.end()) group = groups.insert(groups.end(), {now, {}});
+    group->second.push_back(change.window);
   }
+  for (const auto& [container, children] : groups) SelectGroup(container, children);
   for (const WindowChange& change : entry) {
     const HWND left = (change.*direction.from).parent;
     const HWND now = (change.*direction.to).parent;

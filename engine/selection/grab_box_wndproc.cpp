@@ -26,7 +26,8 @@ void StartResize(HWND box, LONG id, LPARAM at) {
 }  // namespace
 
 LRESULT CALLBACK GrabBoxWndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  const LONG id = GetPropLong(hWnd, Prop::GrabBoxID);
+  const bool hollow = GetPropA(hWnd, HollowBoxOwnerProp) != nullptr;
+  const LONG id = hollow ? 0 : GetPropLong(hWnd, Prop::GrabBoxID);
   switch (msg) {
     case WM_ERASEBKGND:
       PaintGrabBox(hWnd, reinterpret_cast<HDC>(wParam));
@@ -36,10 +37,10 @@ LRESULT CALLBACK GrabBoxWndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lPara
       break;
     case WM_SETCURSOR:
       // Answered here, so the container is never asked.
-      if (const LPCSTR cursor = SizeCursorOf(id)) SetCursor(LoadCursorA(nullptr, cursor));
+      if (const LPCSTR cursor = hollow ? IDC_ARROW : SizeCursorOf(id)) SetCursor(LoadCursorA(nullptr, cursor));
       return 0;
     case WM_LBUTTONDOWN:
-      StartResize(hWnd, id, lParam);
+      if (!hollow) StartResize(hWnd, id, lParam);
       break;
     default:
       break;

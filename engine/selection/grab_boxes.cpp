@@ -3,6 +3,7 @@
 #include "engine/dragging/drag.h"
 #include "engine/engine_state.h"
 #include "engine/properties.h"
+#include "engine/selection/group.h"
 #include "winapi/m_api.h"
 
 namespace m_Tolvane {
@@ -56,10 +57,7 @@ void UnregisterGrabBoxClass() {
 
 BOOL CreateGrabBoxes(HWND hWndContainer) {
   for (int box = 1; box <= GrabBoxCount; ++box) {
-    const HWND h = CreateWindowExA(0, GrabBoxClassName, "", WS_CHILD, 0, 0, GrabBoxSize, GrabBoxSize,
-                                   hWndContainer, nullptr, nullptr, nullptr);
-    SetPropA(hWndContainer, Prop::HwndGrab(box).c_str(), h);
-    SetPropValue(h, Prop::GrabBoxID, box);
+    SetPropA(hWndContainer, Prop::HwndGrab(box).c_str(), CreateGrabBox(hWndContainer, box));
   }
   return m_API::HostTrue;
 }
@@ -76,13 +74,10 @@ BOOL DestroyGrabBoxes(HWND hWndContainer) {
 
 void HideGrabBoxes(HWND hWndContainer) {
   ShowGrabBoxes(hWndContainer, SW_HIDE);
-  m_API::DoEvents();
+  ShowSecondaryBoxes(hWndContainer, false);
 }
 
-void PlaceGrabBoxes(HWND hWndContainer, HWND hWndObject) {
-  ShowGrabBoxes(hWndContainer, SW_HIDE);
-  if (GetPropValue(hWndContainer, Prop::DragEnabled) == 0) return;
-
+void FrameWithBoxes(HWND hWndContainer, HWND hWndObject, const GrabBoxSet& boxes) {
   RECT child{};
   GetWindowRect(hWndObject, &child);
   m_API::ScreenRectToClient(hWndContainer, child);
@@ -90,10 +85,24 @@ void PlaceGrabBoxes(HWND hWndContainer, HWND hWndObject) {
   // siblings, box 8 ending topmost.
   for (int box = 1; box <= GrabBoxCount; ++box) {
     const POINT corner = GrabBoxCorner(box, child);
-    SetWindowPos(GrabBox(hWndContainer, box), HWND_TOP, corner.x, corner.y, 0, 0,
-                 SWP_NOSIZE | SWP_NOACTIVATE);
+    SetWindowPos(boxes[box - 1], HWND_TOP, corner.x, corner.y, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
   }
-  ShowGrabBoxes(hWndContainer, SW_SHOW);
+  for (const HWND box : boxes) ShowWindow(box, SW_SHOW);
+}
+
+HWND CreateGrabBox(HWND hWndContainer, int box) {
+  const HWND h = CreateWindowExA(0, GrabBoxClassName, "", WS_CHILD, 0, 0, GrabBoxSize, GrabBoxSize, hWndContainer,
+                                 nullptr, nullptr, nullptr);
+  SetPropValue(h, Prop::GrabBoxID, box);
+  return h;
+}
+
+void PlaceGrabBoxes(HWND hWndContainer, HWND hWndObject) {
+  ShowGrabBoxes(hWndContainer, SW_HIDE);
+  if (GetPropValue(hWndContainer, Prop::DragEnabled) == 0) return;
+  GrabBoxSet boxes{};
+  for (int box = 1; box <= GrabBoxCount; ++box) boxes[box - 1] = GrabBox(hWndContainer, box);
+  FrameWithBoxes(hWndContainer, hWndObject, boxes);
   m_API::DoEvents();
 }
 

@@ -5,12 +5,18 @@
 
 #include <windows.h>
 
+#include <array>
+
 namespace m_Tolvane {
 
 // Compared exactly (case-sensitive) to recognise a grab box.
 inline constexpr char GrabBoxClassName[] = "ZOBRISK_GrabBox20";
 
 inline constexpr int GrabBoxCount = 8;
+
+// On a box that frames a selected child besides the primary one, looks
+// inactive and sizes nothing: the child.
+inline constexpr char HollowBoxOwnerProp[] = "HollowBoxOwner";
 inline constexpr int GrabBoxSize = 7;
 
 void RegisterGrabBoxClass();
@@ -20,8 +26,17 @@ void UnregisterGrabBoxClass();
 BOOL CreateGrabBoxes(HWND hWndContainer);
 BOOL DestroyGrabBoxes(HWND hWndContainer);
 
-// Hides the boxes and lets the screen catch up before returning.
+// Hides the boxes, the hollow ones of the other selected children too, and
+// lets the screen catch up before returning.
 void HideGrabBoxes(HWND hWndContainer);
+
+using GrabBoxSet = std::array<HWND, 8>;
+
+// A hidden box of the grab box class; box is its number, 1 to 8.
+HWND CreateGrabBox(HWND hWndContainer, int box);
+
+// Puts the boxes around the child, raised above its siblings, then shows them.
+void FrameWithBoxes(HWND hWndContainer, HWND hWndObject, const GrabBoxSet& boxes);
 
 // Frames the child with the boxes, raised above its siblings, and lets the
 // screen catch up; leaves them hidden while the container's dragging is off.

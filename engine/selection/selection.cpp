@@ -2,6 +2,7 @@
 
 #include "engine/properties.h"
 #include "engine/selection/grab_boxes.h"
+#include "engine/selection/group.h"
 
 namespace m_Tolvane {
 
@@ -11,6 +12,7 @@ void SetSelectedHwnd(HWND hWndContainer, HWND hWndObject) {
 
 void ClearSelection(HWND hWndContainer) {
   SetSelectedHwnd(hWndContainer, nullptr);
+  DropSecondaries(hWndContainer);
   HideGrabBoxes(hWndContainer);
 }
 
