@@ -187,18 +187,20 @@ TEST_F(MultiSelectTest, GroupDropIntoAnotherContainerWithOneRefused) {
 TEST_F(MultiSelectTest, GroupDropIntoAnotherContainerMovesEachByTheSameOffset) {
   Attach(form().pic2, &rec2, -1);
   m_Tolvane::SetMultiSelect(pic2(), -1);
-  SelectTextThenButton();
+  const HWND inner = form_->inner->hwnd();
+  ClickAt(CentreOf(inner));
+  ClickHolding(CentreOf(button()), {VK_SHIFT});
   const RECT button_screen = WindowRectOf(button());
-  const RECT text_screen = WindowRectOf(text());
+  const RECT inner_screen = WindowRectOf(inner);
   const POINT from = CentreOf(button());
   const POINT to = ScreenPoint(pic2(), POINT{150, 30});
   DragFromTo(from, to);
-  ASSERT_EQ(GetParent(text()), pic2());
+  ASSERT_EQ(GetParent(inner), pic2());
   ASSERT_EQ(GetParent(button()), pic2());
   EXPECT_RECT_EQ(Shifted(button_screen, to.x - from.x, to.y - from.y), WindowRectOf(button()));
-  EXPECT_RECT_EQ(Shifted(text_screen, to.x - from.x, to.y - from.y), WindowRectOf(text()));
+  EXPECT_RECT_EQ(Shifted(inner_screen, to.x - from.x, to.y - from.y), WindowRectOf(inner));
   EXPECT_EQ(PrimaryIn(pic2()), button());
-  EXPECT_EQ(HollowBoxesAround(text()), 8);
+  EXPECT_EQ(HollowBoxesAround(inner), 8);
   EXPECT_EQ(PrimaryIn(pic1()), nullptr);
   EXPECT_EQ(VisibleGrabBoxes(pic1()), 0);
 }
