@@ -92,4 +92,11 @@ BOOL CanUndo();
 BOOL CanRedo();
 void ClearHistory();
 
+// Edited texts. The engine remembers each window whose text the user changed
+// with the in-place editor, wherever the window goes afterwards, so that a
+// host that keeps the arrangement keeps those texts too.
+BOOL TextWasEdited(HWND window);
+// For a host that puts back a text the user edited in an earlier run.
+void MarkTextEdited(HWND window);
+
 }  // namespace m_Tolvane

@@ -3,7 +3,7 @@
 // containers is written with its parent, its place and size in the parent's
 // client pixels, its rank in the parent's z-order and, where the in-place
 // editor can change it (a direct child of a container attached with
-// AllowEdit), its text. Windows are named by a key that the host's function
+// AllowEdit) or did change it, its text. Windows are named by a key that the host's function
 // gives; a window whose key is empty is left out together with the windows
 // below it. The format is in layout_text.h and the README.
 #pragma once
@@ -65,11 +65,24 @@ struct RestoreResult {
 // not among the attached containers given, a size beyond the screen or a tree
 // that would put a window inside itself changes nothing. Windows are then
 // given their parents, places, sizes, z-order and texts in one step, without
-// drag events; grab boxes left around a child that moved away are hidden.
+// drag events; grab boxes left around a child that moved away are hidden. The
+// arrangement restored is the start of the undo history: it clears the
+// history, and a text it changes counts as edited (m_Tolvane::TextWasEdited).
 RestoreResult RestoreLayout(std::span<const HWND> containers, std::string_view text, const WindowKey& key);
 
-// The same through a file. Saving writes a file beside it first and puts it
-// in place at the end, so a failure leaves the old file whole.
+// The error RestoreLayout would give, changing nothing, for a host that must
+// know before it makes the windows the text names. Containers it attaches
+// only for such a text are named in to_come; their children count as not
+// there yet.
+std::optional<LayoutError> CheckLayout(std::span<const HWND> containers, std::string_view text, const WindowKey& key,
+                                       std::span<const std::string> to_come = {});
+
+// The same through a file. Only a regular file is read (or replaced); a
+// directory, FIFO or device is refused at once, saying what it is. Saving
+// follows a symbolic link to its target, refuses a read-only file, writes a
+// file of a fresh name beside the target (never one that exists), flushes it
+// and renames it over the target with the target's mode, so a failure leaves
+// the old file whole.
 std::optional<LayoutError> SaveLayoutFile(const std::string& path, std::span<const HWND> containers,
                                           const WindowKey& key);
 RestoreResult RestoreLayoutFile(const std::string& path, std::span<const HWND> containers, const WindowKey& key);

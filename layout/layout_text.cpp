@@ -235,7 +235,8 @@ ReadResult ReadLayout(std::string_view text) {
   KeyLines containers, children;
   bool header = false, ended = false;
   int number = 0;
-  size_t start = 0;
+  // A byte-order mark that an editor put in front of the first line.
+  size_t start = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
   try {
     while (start < text.size()) {
       size_t stop = text.find('\n', start);

@@ -32,8 +32,9 @@ LONG MovedInside(LONG at, LONG size, LONG room) {
 
 class Restore {
  public:
-  Restore(std::span<const HWND> containers, std::string_view text, const WindowKey& key)
-      : containers_(containers), text_(text), key_(key) {}
+  Restore(std::span<const HWND> containers, std::string_view text, const WindowKey& key,
+          std::span<const std::string> to_come = {})
+      : containers_(containers), text_(text), key_(key), to_come_(to_come) {}
 
   RestoreResult Run() {
     if ((result_.error = Resolve())) {
@@ -44,6 +45,8 @@ class Restore {
     return result_;
   }
 
+  std::optional<LayoutError> Check() { return Resolve(); }
+
  private:
   std::optional<LayoutError> Resolve() {
     if (auto error = ReadArrangement(containers_, key_, arrangement_)) return error;
@@ -51,7 +54,8 @@ class Restore {
     if (read.error) return read.error;
     layout_ = std::move(read.layout);
     for (const LayoutContainer& container : layout_.containers) {
-      if (!arrangement_.Container(container.key))
+      if (!arrangement_.Container(container.key) &&
+          std::find(to_come_.begin(), to_come_.end(), container.key) == to_come_.end())
         return LayoutError{container.line, "the container '" + container.key + "' is not attached"};
     }
     const LONG screen_width = GetSystemMetrics(SM_CXSCREEN);
@@ -108,11 +112,7 @@ class Restore {
   }
 
   void Apply() {
-    std::vector<HWND> windows;
-    for (const Placement& placement : placements_) windows.push_back(placement.window);
     std::vector<HWND> left_behind;  // containers whose selected child moves away
-    // One entry of the undo history takes the whole restore back.
-    m_Tolvane::BeginLayoutChange(windows.data(), static_cast<int>(windows.size()));
     for (const Placement& placement : placements_) {
       const HWND before = GetParent(placement.window);
       if (before != placement.parent) {
@@ -129,10 +129,14 @@ class Restore {
     }
     for (HWND parent : parents) Reorder(parent);
     for (const Placement& placement : placements_) {
-      if (placement.line->text && WindowText(placement.window) != *placement.line->text)
+      // A text saved that differs from the program's own is one the user edited.
+      if (placement.line->text && WindowText(placement.window) != *placement.line->text) {
         SetWindowTextA(placement.window, placement.line->text->c_str());
+        m_Tolvane::MarkTextEdited(placement.window);
+      }
     }
-    m_Tolvane::EndLayoutChange();
+    // The arrangement as restored is where the user starts: nothing before it can be undone.
+    m_Tolvane::ClearHistory();
     for (HWND container : left_behind) HideGrabBoxesOf(container);
   }
 
@@ -175,6 +179,7 @@ class Restore {
   std::span<const HWND> containers_;
   std::string_view text_;
   const WindowKey& key_;
+  std::span<const std::string> to_come_;
   Arrangement arrangement_;
   Layout layout_;
   std::vector<Placement> placements_;
@@ -196,6 +201,11 @@ std::string LayoutNote::Message() const {
 
 RestoreResult RestoreLayout(std::span<const HWND> containers, std::string_view text, const WindowKey& key) {
   return Restore(containers, text, key).Run();
+}
+
+std::optional<LayoutError> CheckLayout(std::span<const HWND> containers, std::string_view text, const WindowKey& key,
+                                       std::span<const std::string> to_come) {
+  return Restore(containers, text, key, to_come).Check();
 }
 
 }  // namespace m_Layout

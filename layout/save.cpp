@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/engine.h"
 #include "layout/arrangement.h"
 #include "layout/engine_windows.h"
 #include "layout/layout.h"
@@ -30,7 +31,7 @@ SaveResult SaveLayout(std::span<const HWND> containers, const WindowKey& key) {
     child.width = std::max<LONG>(0, place.right - place.left);
     child.height = std::max<LONG>(0, place.bottom - place.top);
     child.z = keyed.z;
-    if (IsEditable(keyed.window)) child.text = WindowText(keyed.window);
+    if (IsEditable(keyed.window) || m_Tolvane::TextWasEdited(keyed.window)) child.text = WindowText(keyed.window);
     layout.children.push_back(std::move(child));
   }
   result.text = WriteLayout(layout);

@@ -51,10 +51,13 @@ bool restore_layout(FrmTest& form, const std::string& path, std::ostream& errors
     tell(errors, path, error.Message());
     return false;
   }
-  // The file is read whole first, so a bad one adds and opens nothing.
+  // The whole file is checked first, so a refused one adds and opens nothing.
   const m_Layout::ReadResult read = m_Layout::ReadLayout(*text);
-  if (read.error) {
-    tell(errors, path, read.error->Message());
+  const std::string to_come[] = {kSampleFormKey};
+  const std::optional<m_Layout::LayoutError> refused =
+      read.error ? read.error : m_Layout::CheckLayout(form.layout_containers(), *text, m_Layout::FormsControlKey, to_come);
+  if (refused) {
+    tell(errors, path, refused->Message());
     return false;
   }
   form.add_controls_until(wiblets_named(read.layout));

@@ -1,6 +1,7 @@
 #include "engine/attaching/subclass.h"
 #include "engine/attaching/window_procs.h"
 #include "engine/dragging/drag.h"
+#include "engine/editor/edited_texts.h"
 #include "engine/editor/editor.h"
 #include "engine/grid/grid.h"
 #include "engine/history/history.h"
@@ -28,6 +29,7 @@ LRESULT CALLBACK ChildWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
   switch (msg) {
     case WM_DESTROY:
       ForgetWindowInHistory(hwnd);
+      ForgetEditedText(hwnd);
       // An editor over the child has nothing left to apply its text to.
       if (const HWND editor = OpenEditor(); editor && EditedChild(editor) == hwnd) DiscardEdit();
       ForgetSecondary(hwnd);

@@ -118,6 +118,7 @@ void CloseEditor(BOOL cancel, bool ask_host) {
       BeginLayoutChange(&child, 1);
       SetWindowTextA(child, text.c_str());
       EndLayoutChange();
+      MarkTextEdited(child);
     }
   }
   if (State().EditorHwnd == editor) ForgetEditor();

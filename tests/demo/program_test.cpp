@@ -6,58 +6,14 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
-#include <regex>
-#include <sstream>
 
-#include <unistd.h>
-
-#include "support/boot.h"
+#include "program_fixture.h"
 #include "win32_host.h"
 
 namespace demo_test {
 namespace {
-
-// Tests run in processes of their own, side by side: each names its files apart.
-std::string unique_path(const std::string& name) {
-  return testing::TempDir() + std::to_string(getpid()) + "_" + name;
-}
-
-class Program : public ::testing::Test {
- protected:
-  void SetUp() override { testing_support::boot_headless(); }
-
-  // Runs the program headless on the replay text; returns its exit code.
-  int run(const std::string& replay_text, demo::Options options = {}) {
-    replay_ = unique_path("program_test.replay");
-    std::ofstream(replay_) << replay_text;
-    options.headless = true;
-    options.replay = replay_;
-    demo::ProgramSetup setup;
-    setup.options = options;
-    setup.host.save_screenshot = [](const std::string& path) { return Win32HostSaveScreenPng(path.c_str()) != FALSE; };
-    setup.host.advance_clock = [](DWORD ms) { Win32HostAdvanceClock(ms); };
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    int code = demo::run_program(setup);
-    out_ = testing::internal::GetCapturedStdout();
-    err_ = testing::internal::GetCapturedStderr();
-    std::remove(replay_.c_str());
-    return code;
-  }
-
-  std::vector<std::string> out_lines() const {
-    std::vector<std::string> lines;
-    std::istringstream in(out_);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-  }
-
-  std::string replay_, out_, err_;
-};
 
 // Check1 of PicContainer, where the forms open.
 constexpr const char* kDragCheck1 = "drag 60 118 100 142\n";
@@ -178,101 +134,6 @@ TEST_F(Program, AReplayDrivesTheKeyboardLayoutAndTheLogShowsIt) {
                                           "STOP DRAG",  "BEGIN DRAG",  "DRAG CANCEL", "BEGIN DRAG"};
   EXPECT_EQ(names, expected) << out_;
   EXPECT_NE(out_.find("WindowText=\"Hi\""), std::string::npos) << out_;
-}
-
-// A person's session: an edit of Text1, a move of Check1, two Wiblets added,
-// Container 2 attached again, Wiblet0 dropped into Container 1, the sample
-// form opened and Text2 dropped into it.
-constexpr const char* kArranging =
-    "dblclick 98 151\n"
-    "type Saved\n"
-    "click 60 118\n"
-    "wait 600\n"
-    "drag 60 118 100 142\n"
-    "click 384 323\n"
-    "wait 600\n"
-    "click 384 323\n"
-    "click 464 307\n"
-    "wait 600\n"
-    "drag 370 63 270 80\n"
-    "click 542 303\n"
-    "drag 400 120 850 225\n";
-
-// The window tree without handles and grab boxes, each form's windows as a
-// block, the blocks sorted: what the user sees, whichever form is on top.
-std::string arrangement_of(const std::string& tree) {
-  std::vector<std::string> blocks;
-  std::istringstream in(tree);
-  for (std::string line; std::getline(in, line);) {
-    if (line.find("ZOBRISK_GrabBox20") != std::string::npos) continue;
-    line = std::regex_replace(line, std::regex("hwnd=-?[0-9]+ | parent=-?[0-9]+"), "");
-    if (line.empty() || line[0] != ' ' || blocks.empty()) blocks.emplace_back();
-    blocks.back() += line + "\n";
-  }
-  std::sort(blocks.begin(), blocks.end());
-  std::string text;
-  for (const std::string& block : blocks) text += block;
-  return text;
-}
-
-std::string file_text(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-TEST_F(Program, LayoutOptionBringsTheArrangementBackInTheNextRun) {
-  const std::string layout = unique_path("program_test.layout");
-  std::remove(layout.c_str());
-  demo::Options options;
-  options.print_tree = true;
-  options.layout = layout;
-  ASSERT_EQ(run(kArranging, options), 0) << err_;
-  const std::string arranged = arrangement_of(out_);
-  ASSERT_NE(arranged.find("text=\"Saved\""), std::string::npos) << arranged;
-  const std::string saved = file_text(layout);
-  EXPECT_NE(saved.find("child \"FrmTest.Wiblet0\" in \"FrmTest.PicContainer\" at "), std::string::npos) << saved;
-  EXPECT_NE(saved.find("child \"FrmTest.Text2\" in \"FrmTest2\" at "), std::string::npos) << saved;
-  EXPECT_NE(saved.find(" text \"Saved\""), std::string::npos) << saved;
-
-  ASSERT_EQ(run("wait 10\n", options), 0) << err_;
-  EXPECT_TRUE(err_.empty()) << err_;
-  EXPECT_EQ(arrangement_of(out_), arranged);
-  EXPECT_EQ(file_text(layout), saved) << "the second run saved what it restored";
-
-  options.layout.clear();
-  ASSERT_EQ(run("wait 10\n", options), 0) << err_;
-  EXPECT_NE(arrangement_of(out_), arranged) << "without --layout the demo starts as it always does";
-  std::remove(layout.c_str());
-}
-
-TEST_F(Program, WithoutTheLayoutOptionNothingIsWritten) {
-  const std::filesystem::path folder = unique_path("no_layout");
-  std::filesystem::create_directory(folder);
-  const std::filesystem::path was = std::filesystem::current_path();
-  std::filesystem::current_path(folder);
-  const int code = run(kArranging);
-  std::filesystem::current_path(was);
-  EXPECT_EQ(code, 0) << err_;
-  EXPECT_TRUE(std::filesystem::is_empty(folder));
-  std::filesystem::remove_all(folder);
-}
-
-TEST_F(Program, ALayoutFileThatCannotBeReadIsToldAndLeftAsItIs) {
-  const std::string layout = unique_path("future.layout");
-  const std::string future = "brisquel-layout 7\ncontainer \"FrmTest.PicContainer\"\nend\n";
-  std::ofstream(layout) << future;
-  demo::Options options;
-  options.print_tree = true;
-  options.layout = layout;
-  EXPECT_EQ(run("drag 60 118 100 142\n", options), 1);
-  EXPECT_NE(err_.find("line 1: the layout is version 7; this program reads version 1 and older"), std::string::npos)
-      << err_;
-  EXPECT_NE(err_.find("is not saved there"), std::string::npos) << err_;
-  EXPECT_EQ(file_text(layout), future);
-  EXPECT_EQ(out_.find("class=\"BrisquelForm\" text=\"Form1\""), std::string::npos) << "the sample form stayed closed";
-  std::remove(layout.c_str());
 }
 
 }  // namespace

@@ -100,59 +100,38 @@ TEST_F(LayoutTest, SelectedChildRestoredInItsContainerKeepsItsGrabBoxesAroundIt)
   EXPECT_EQ(box1.bottom, PlaceOf(button()).top);
 }
 
-TEST_F(LayoutTest, OneUndoTakesTheWholeRestoreBack) {
-  Arrange();
-  const Arrangement saved = Now();
-  const m_Layout::SaveResult layout = Save();
-  ASSERT_FALSE(layout.error) << layout.error->Message();
-  Rearrange();
-  const Arrangement rearranged = Now();
-  m_Tolvane::ClearHistory();
-
-  ASSERT_RESTORED(Restore(layout.text));
-  ASSERT_TRUE(Now() == saved);
-  ASSERT_EQ(m_Tolvane::Undo(), -1);
-  EXPECT_TRUE(Now() == rearranged) << "now:\n" << Show(Now()) << "before the restore:\n" << Show(rearranged);
-  EXPECT_EQ(m_Tolvane::CanUndo(), 0) << "the restore was one entry";
-  EXPECT_EQ(m_Tolvane::CanRedo(), -1);
-}
-
-TEST_F(LayoutTest, UndoAndRedoOfARestoreGiveEverySiblingItsOrder) {
+TEST_F(LayoutTest, ARestoreIsTheStartOfTheHistory) {
   // Drops between the containers raise the children they bring in, so each
   // arrangement stacks the siblings differently.
   Arrange();
   DragInto(button(), pic2(), POINT{150, 30});
   DragInto(button(), pic1(), POINT{200, 230});
-  const Stacks saved = StacksNow();
+  const Arrangement saved = Now();
+  const Stacks saved_stacks = StacksNow();
   const m_Layout::SaveResult layout = Save();
   ASSERT_FALSE(layout.error) << layout.error->Message();
   Rearrange();
   DragInto(grandchild(), pic1(), POINT{200, 100});
-  const Stacks rearranged = StacksNow();
-  ASSERT_FALSE(rearranged == saved) << Show(saved);
-  m_Tolvane::ClearHistory();
+  ASSERT_EQ(m_Tolvane::Undo(), -1) << "the rearranging left something to undo";
 
   ASSERT_RESTORED(Restore(layout.text));
-  ASSERT_TRUE(StacksNow() == saved) << "now:\n" << Show(StacksNow()) << "saved:\n" << Show(saved);
-  for (int round = 0; round < 2; ++round) {
-    SCOPED_TRACE(round);
-    ASSERT_EQ(m_Tolvane::Undo(), -1);
-    EXPECT_TRUE(StacksNow() == rearranged) << "now:\n"
-                                           << Show(StacksNow()) << "before the restore:\n"
-                                           << Show(rearranged);
-    ASSERT_EQ(m_Tolvane::Redo(), -1);
-    EXPECT_TRUE(StacksNow() == saved) << "now:\n" << Show(StacksNow()) << "restored:\n" << Show(saved);
-  }
+  ASSERT_TRUE(Now() == saved);
+  EXPECT_TRUE(StacksNow() == saved_stacks) << "now:\n" << Show(StacksNow()) << "saved:\n" << Show(saved_stacks);
+  EXPECT_EQ(m_Tolvane::CanUndo(), 0);
+  EXPECT_EQ(m_Tolvane::CanRedo(), 0);
+  EXPECT_EQ(m_Tolvane::Undo(), 0);
+  EXPECT_TRUE(Now() == saved) << "now:\n" << Show(Now()) << "restored:\n" << Show(saved);
+
+  DragBy(button(), 30, 30);
+  ASSERT_EQ(m_Tolvane::Undo(), -1);
+  EXPECT_TRUE(Now() == saved) << "an undo after the restore goes back to the restored arrangement";
+  EXPECT_EQ(m_Tolvane::CanUndo(), 0);
 }
 
-TEST_F(LayoutTest, ARestoreThatChangesNothingOrFailsLeavesNoUndoEntry) {
-  const m_Layout::SaveResult layout = Save();
-  ASSERT_FALSE(layout.error) << layout.error->Message();
-  m_Tolvane::ClearHistory();
-  ASSERT_RESTORED(Restore(layout.text));
-  EXPECT_EQ(m_Tolvane::CanUndo(), 0);
+TEST_F(LayoutTest, ARefusedRestoreLeavesTheHistoryAsItWas) {
+  DragBy(button(), 30, 30);
   EXPECT_TRUE(Restore("brisquel-layout 1\n").error);
-  EXPECT_EQ(m_Tolvane::CanUndo(), 0);
+  EXPECT_EQ(m_Tolvane::CanUndo(), -1);
 }
 
 }  // namespace

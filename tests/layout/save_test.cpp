@@ -121,8 +121,28 @@ TEST_F(LayoutTest, AFileSavedIsRestoredAndAFailedSaveLeavesTheOldFileWhole) {
   m_Tolvane::DetachContainerHwnd(pic2());
   EXPECT_TRUE(m_Layout::SaveLayoutFile(path, given, m_Layout::FormsControlKey));
   EXPECT_EQ(FileText(path), written);
-  EXPECT_FALSE(std::filesystem::exists(path + ".new"));
   std::filesystem::remove(path);
+}
+
+// Whatever lies beside the file, under the name a save might take, is left
+// alone: nothing is written through a link planted there.
+TEST_F(LayoutTest, ASaveWritesNothingThroughWhatIsPlantedBesideTheFile) {
+  const std::filesystem::path folder = UniquePath("planted");
+  std::filesystem::create_directory(folder);
+  const std::filesystem::path path = folder / "layout.txt", victim = folder / "victim.txt";
+  std::ofstream(victim) << "keep me";
+  std::filesystem::create_symlink(victim, folder / "layout.txt.new");
+  const std::vector<HWND> given = containers();
+  for (int save = 0; save < 2; ++save) {
+    ASSERT_FALSE(m_Layout::SaveLayoutFile(path.string(), given, m_Layout::FormsControlKey));
+    EXPECT_EQ(FileText(path.string()), Save().text);
+  }
+  EXPECT_EQ(FileText(victim.string()), "keep me");
+  EXPECT_TRUE(std::filesystem::is_symlink(folder / "layout.txt.new"));
+  int files = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++files;
+  EXPECT_EQ(files, 3) << "no file is left behind";
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(LayoutTest, AFileThatIsNotThereIsAnError) {
