@@ -6,6 +6,7 @@
 #include <malloc.h>
 #include <windows.h>
 
+#include <array>
 #include <deque>
 #include <string>
 #include <unordered_map>
@@ -153,23 +154,61 @@ HWND make_form_of(int count) {
   return form;
 }
 
+// What else the program does with the heap, between the calls measured: 0
+// nothing; 1 small blocks allocated and freed, with the heap given back to
+// the system whenever 64 KiB lie free at its top; 2 the same with every block
+// of 64 KiB or more mapped on its own. The allocator's settings are restored
+// to their defaults afterwards.
+class OtherAllocations {
+ public:
+  explicit OtherAllocations(int pattern) : pattern_(pattern) {
+    if (pattern_ >= 1) mallopt(M_TRIM_THRESHOLD, kTrimAndMapFrom);
+    if (pattern_ >= 2) mallopt(M_MMAP_THRESHOLD, kTrimAndMapFrom);
+  }
+  ~OtherAllocations() {
+    mallopt(M_TRIM_THRESHOLD, kDefaultTrimAndMapFrom);
+    mallopt(M_MMAP_THRESHOLD, kDefaultTrimAndMapFrom);
+  }
+  void between_calls() {
+    if (pattern_ == 0) return;
+    kept_[step_ % kept_.size()].assign(16 + (step_ * 7919) % 4096, 1);
+    ++step_;
+    benchmark::DoNotOptimize(kept_.data());
+  }
+
+ private:
+  static constexpr int kTrimAndMapFrom = 64 * 1024, kDefaultTrimAndMapFrom = 128 * 1024;
+  int pattern_;
+  size_t step_ = 0;
+  std::array<std::vector<char>, 7> kept_;
+};
+
 BOOL CALLBACK count_window(HWND, LPARAM counter) {
   ++*reinterpret_cast<int*>(counter);
   return TRUE;
 }
 
 // EnumChildWindows over 10,000 children beside the same over 1,000: ratio
-// (the goal) is the cost per call, 10 would be exactly linear.
+// (the goal) is the cost per call, 10 would be exactly linear, whatever else
+// the program does with the heap (the argument).
 void BM_EnumChildWindows(benchmark::State& state) {
   boot();
   HWND large = make_form_of(10000), small = make_form_of(1000);
+  OtherAllocations others(static_cast<int>(state.range(0)));
   int counted = 0;
-  bench::compare(
-      state, 1, [&] { EnumChildWindows(large, count_window, reinterpret_cast<LPARAM>(&counted)); },
-      [&] { EnumChildWindows(small, count_window, reinterpret_cast<LPARAM>(&counted)); });
+  bench::Fastest over_large, over_small;
+  for (auto _ : state) {
+    others.between_calls();
+    const double l = bench::seconds_of([&] { EnumChildWindows(large, count_window, reinterpret_cast<LPARAM>(&counted)); });
+    others.between_calls();
+    over_small.add(bench::seconds_of([&] { EnumChildWindows(small, count_window, reinterpret_cast<LPARAM>(&counted)); }));
+    over_large.add(l);
+    state.SetIterationTime(l);
+  }
+  bench::report(state, "", over_large, over_small, 1);
   benchmark::DoNotOptimize(counted);
 }
-BENCHMARK(BM_EnumChildWindows)->UseManualTime();
+BENCHMARK(BM_EnumChildWindows)->Arg(0)->Arg(1)->Arg(2)->UseManualTime();
 
 size_t heap_in_use() {
   const struct mallinfo2 info = mallinfo2();

@@ -1,4 +1,5 @@
 // The window tree, z-order and geometry, and the messages SetWindowPos sends.
+#include <functional>
 #include <vector>
 
 #include "user_fixture.h"
@@ -76,6 +77,44 @@ TEST_F(TreeTest, EnumChildWindowsIsDepthFirstInZOrderHiddenIncluded) {
   Enumerated none;
   EXPECT_FALSE(EnumChildWindows(b, remember, reinterpret_cast<LPARAM>(&none)));
   EXPECT_TRUE(none.seen.empty());
+}
+
+// A callback that enumerates again, destroys a window not yet reached and
+// creates another: the outer enumeration keeps its own list, skips the
+// destroyed window and leaves out the new one.
+struct Nesting {
+  HWND parent = nullptr;
+  std::function<void()> meanwhile;
+  std::vector<HWND> outer, inner;
+};
+BOOL CALLBACK nest(HWND h, LPARAM lp) {
+  auto* n = reinterpret_cast<Nesting*>(lp);
+  n->outer.push_back(h);
+  if (n->outer.size() == 1) {
+    Enumerated inner;
+    EnumChildWindows(n->parent, remember, reinterpret_cast<LPARAM>(&inner));
+    n->inner = inner.seen;
+    n->meanwhile();
+  }
+  return TRUE;
+}
+
+TEST_F(TreeTest, EnumChildWindowsCalledFromItsCallbackKeepsEachList) {
+  HWND p = top(0, 0, 200, 200);
+  HWND a = child(p, 0, 0, 10, 10), b = child(p, 20, 0, 10, 10), c = child(p, 40, 0, 10, 10);
+  HWND created = nullptr;
+  Nesting n;
+  n.parent = p;
+  n.meanwhile = [&] {
+    DestroyWindow(b);
+    created = child(p, 60, 0, 10, 10);
+  };
+  EXPECT_TRUE(EnumChildWindows(p, nest, reinterpret_cast<LPARAM>(&n)));
+  EXPECT_EQ(n.inner, (std::vector<HWND>{a, b, c}));
+  EXPECT_EQ(n.outer, (std::vector<HWND>{a, c}));
+  Enumerated after;
+  EnumChildWindows(p, remember, reinterpret_cast<LPARAM>(&after));
+  EXPECT_EQ(after.seen, (std::vector<HWND>{a, c, created}));
 }
 
 struct FrameCase {
