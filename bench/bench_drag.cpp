@@ -135,6 +135,35 @@ void BM_DragStepRedrawingTheOutline(benchmark::State& state) {
 }
 BENCHMARK(BM_DragStepRedrawingTheOutline)->UseManualTime()->MinTime(1.0);
 
+// Guides among a thousand children against the same drag without them: every
+// step lines the outline up anew, from the neighbours found when it began.
+void BM_DragStepWithGuides(benchmark::State& state) {
+  Stage stage;
+  const HWND container = stage.form->container->hwnd();
+  for (int i = 0; i < 1000; ++i) {
+    CreateWindowExA(0, "BUTTON", "", WS_CHILD | WS_VISIBLE, 10 + (i % 40) * 14, 40 + (i / 40) * 15, 11, 9,
+                    container, nullptr, nullptr, nullptr);
+  }
+  const POINT start = press_button(state, stage);
+  int step = 0;
+  const auto next = [&] {
+    step = (step + 1) % 64;
+    move_to(POINT{start.x + step * 3, start.y + step});
+  };
+  bench::compare(
+      state, 64,
+      [&] {
+        m_Tolvane::SetAlignmentGuides(container, TRUE);
+        next();
+      },
+      [&] {
+        m_Tolvane::SetAlignmentGuides(container, FALSE);
+        next();
+      });
+  send_mouse(MOUSEEVENTF_LEFTUP);
+}
+BENCHMARK(BM_DragStepWithGuides)->UseManualTime()->MinTime(1.0);
+
 void BM_GridRepaint(benchmark::State& state) {
   Stage stage;
   const HWND container = stage.form->container->hwnd();

@@ -72,6 +72,18 @@ void SetKeyboardLayout(HWND window, BOOL flag);
 // size the whole selection. Switching it off keeps only the primary selected.
 void SetMultiSelect(HWND window, BOOL flag);
 
+// Alignment guides, off until the host switches them on for a container.
+// While a move runs over it, or a resize in it, the outline's edges and centre
+// snap to those of its other children and of its client area within a few
+// pixels, and to the gap between two neighbours where the outline would leave
+// an equal one; a resize also takes a neighbour's width or height. A thin
+// inverted line across the two shows each snap, taken off with the outline.
+// Guides win over the grid where both apply; holding Alt turns both off for
+// that moment. The host hears the same events with the outline as snapped.
+void SetAlignmentGuides(HWND window, BOOL flag);
+// Pixels within which the guides snap: 4 until set, clamped to 1..64.
+void SetGuideThreshold(HWND window, LONG pixels);
+
 // Undo history. The engine keeps one history of the layout changes it applies: drops,
 // moves and resizes, applied edits. Changes made by the host's own code are
 // not in it, unless the host wraps them in BeginLayoutChange and

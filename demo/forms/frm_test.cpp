@@ -62,6 +62,7 @@ void FrmTest::form_load() {
   set_grid(PicContainer2);
   m_Tolvane::AttachContainer(PicContainer, HostTrue, HostTrue, HostTrue, DragEvents);
   m_Tolvane::SetKeyboardLayout(PicContainer->hwnd(), HostTrue);
+  m_Tolvane::SetAlignmentGuides(PicContainer->hwnd(), HostTrue);
   m_Tolvane::AttachContainer(PicContainer2, HostTrue, HostTrue, std::nullopt, nullptr);
   m_Tolvane::SubclassChild(Command1->hwnd(), HostFalse);
 }

@@ -25,6 +25,7 @@ FrmTest2::FrmTest2()
     m_Tolvane::SetSnapToGrid(this, HostTrue);
     m_Tolvane::AttachContainer(this, HostTrue, HostTrue, std::nullopt, nullptr);
     m_Tolvane::SetKeyboardLayout(hwnd(), HostTrue);
+    m_Tolvane::SetAlignmentGuides(hwnd(), HostTrue);
   };
   on_query_unload = [this](int&, int) { m_Tolvane::DetachContainer(this); };
 }

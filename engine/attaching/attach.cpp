@@ -10,6 +10,7 @@
 #include "engine/engine_state.h"
 #include "engine/event_sink.h"
 #include "engine/grid/grid.h"
+#include "engine/guides/guides.h"
 #include "engine/grid/grid_keeper.h"
 #include "engine/history/history.h"
 #include "engine/keyboard/keyboard.h"
@@ -115,6 +116,7 @@ void DetachContainerHwnd(HWND h) {
   RemovePropA(h, KeyboardLayoutProp);
   DropSecondaries(h);
   RemovePropA(h, MultiSelectProp);
+  ForgetGuides(h);
 
   ListRemoveContainer(h);
   ForgetWindowInHistory(h);

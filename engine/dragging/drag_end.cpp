@@ -5,6 +5,7 @@
 #include "engine/dragging/group_drag.h"
 #include "engine/editor/editor.h"
 #include "engine/engine_state.h"
+#include "engine/guides/guides.h"
 #include "engine/keyboard/keyboard.h"
 
 namespace m_Tolvane {
@@ -12,6 +13,7 @@ namespace m_Tolvane {
 void ReleaseDragResources() {
   EngineState& state = State();
   DrawTrackRect(FALSE, state.DrawnRect);
+  HideGuides();
   SelectObject(state.TrackDC, state.TrackOldPen);
   DeleteObject(state.TrackPen);
   SetROP2(state.TrackDC, R2_COPYPEN);

@@ -7,6 +7,7 @@
 #include "engine/engine_state.h"
 #include "engine/event_sink.h"
 #include "engine/grid/snap.h"
+#include "engine/guides/guides.h"
 #include "engine/properties.h"
 
 namespace m_Tolvane {
@@ -67,7 +68,11 @@ void TrackDrag() {
   MoveDragEdges(state.CurRect, state.SizeMode, dx, dy);
   SetSizeCursor();
 
-  const RECT shown = SnappedOutline(state, accepting ? window : nullptr);
+  // A resize lines up within its own container, wherever the cursor is.
+  const HWND guided = state.SizeMode != 0 ? state.CurContainer : accepting ? window : nullptr;
+  const bool free = SnappingSuspended(guided);
+  RECT shown = SnappedOutline(state, accepting && !free ? window : nullptr);
+  SnapToGuides(guided, state.CurObject, state.CurRect, state.SizeMode, shown);
   const RECT lead = state.CurRect;
   // The host's changes of X, Y, Width, Height and SizeMode steer the drag.
   const LONG mode = state.SizeMode;
@@ -79,11 +84,12 @@ void TrackDrag() {
   // drop, a nested step or an orphaned drag inside the handler erases exactly
   // what is shown.
   if (EndOrphanedDrag()) return;
-  if (EqualRect(&shown, &state.DrawnRect) && !followers_moved) return;
+  if (EqualRect(&shown, &state.DrawnRect) && !followers_moved && !GuidesChanged()) return;
   DrawTrackRect(FALSE, state.DrawnRect);
   state.DrawnRect = shown;
   TakeFollowerOutlines();
   DrawTrackRect(TRUE, state.DrawnRect);
+  ShowGuides();
 }
 
 }  // namespace m_Tolvane

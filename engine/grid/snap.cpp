@@ -7,12 +7,11 @@ namespace m_Tolvane {
 
 namespace {
 
-// Which edges a drag mode moves (1 top-left ... 8 bottom-right).
-struct Edges {
-  bool left, top, right, bottom;
-};
+LONG Shifted(LONG edge, std::int64_t by) { return SaturateToLong(std::int64_t{edge} + by); }
 
-Edges EdgesOf(LONG mode) {
+}  // namespace
+
+DragEdges EdgesOf(LONG mode) {
   switch (mode) {
     case 0: return {true, true, true, true};
     case 1: return {true, true, false, false};
@@ -26,10 +25,6 @@ Edges EdgesOf(LONG mode) {
     default: return {false, false, false, false};
   }
 }
-
-LONG Shifted(LONG edge, std::int64_t by) { return SaturateToLong(std::int64_t{edge} + by); }
-
-}  // namespace
 
 LONG SaturateToLong(std::int64_t value) {
   constexpr std::int64_t low = std::numeric_limits<LONG>::min();
@@ -49,7 +44,7 @@ void ShiftRect(RECT& rect, std::int64_t dx, std::int64_t dy) {
 }
 
 void MoveDragEdges(RECT& rect, LONG mode, LONG dx, LONG dy) {
-  const Edges edges = EdgesOf(mode);
+  const DragEdges edges = EdgesOf(mode);
   if (edges.left) rect.left = SaturatedAdd(rect.left, dx);
   if (edges.top) rect.top = SaturatedAdd(rect.top, dy);
   if (edges.right) rect.right = SaturatedAdd(rect.right, dx);
@@ -82,7 +77,7 @@ void TakeSnappedEdges(RECT& drawn, const RECT& snap, LONG mode) {
     ShiftRect(drawn, std::int64_t{snap.left} - drawn.left, std::int64_t{snap.top} - drawn.top);
     return;
   }
-  const Edges edges = EdgesOf(mode);
+  const DragEdges edges = EdgesOf(mode);
   if (edges.left) drawn.left = snap.left;
   if (edges.top) drawn.top = snap.top;
   if (edges.right) drawn.right = snap.right;
@@ -96,7 +91,7 @@ RECT FollowSnap(const RECT& rect, const RECT& lead, const RECT& lead_shown, LONG
     ShiftRect(shown, std::int64_t{lead_shown.left} - lead.left, std::int64_t{lead_shown.top} - lead.top);
     return shown;
   }
-  const Edges edges = EdgesOf(mode);
+  const DragEdges edges = EdgesOf(mode);
   if (edges.left) follow(shown.left, lead.left, lead_shown.left);
   if (edges.top) follow(shown.top, lead.top, lead_shown.top);
   if (edges.right) follow(shown.right, lead.right, lead_shown.right);

@@ -17,6 +17,13 @@ LONG SaturatedSub(LONG a, LONG b);
 // OffsetRect without wrapping.
 void ShiftRect(RECT& rect, std::int64_t dx, std::int64_t dy);
 
+// Which edges a drag mode moves: all four for 0, the grab box's edges for 1
+// (top-left) to 8 (bottom-right), none for any other value.
+struct DragEdges {
+  bool left, top, right, bottom;
+};
+DragEdges EdgesOf(LONG mode);
+
 // Adds the mouse movement to the edges that mode moves: all four for 0, the
 // grab box's edges for 1 to 8, none for any other value.
 void MoveDragEdges(RECT& rect, LONG mode, LONG dx, LONG dy);

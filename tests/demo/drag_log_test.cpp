@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include <engine/engine.h>
+
 #include "demo/forms/drag_event_lines.h"
 #include "winapi/handle_value.h"
 #include "demo_fixture.h"
@@ -33,6 +35,8 @@ TEST_F(DragLog, ADragInContainer1LogsStopDragAboveBeginDragInScreenPixels) {
 }
 
 TEST_F(DragLog, BothContainersSnapToTheirEightPixelGrid) {
+  // The grid alone: Container 1's guides would line the control up with its neighbours first.
+  m_Tolvane::SetAlignmentGuides(window("PicContainer"), FALSE);
   for (const char* name : {"Check1", "Command2"}) {
     HWND child = window(name);
     POINT grip = offset(POINT{screen_rect(child).left, screen_rect(child).top}, 4, 4);

@@ -2,6 +2,8 @@
 // the main form's containers and back, and the form closes and reopens.
 #include <gtest/gtest.h>
 
+#include <engine/engine.h>
+
 #include "demo/forms/drag_event_lines.h"
 #include "demo_fixture.h"
 
@@ -36,6 +38,8 @@ TEST_F(FormContainer, OpensModelessBesideTheMainForm) {
 }
 
 TEST_F(FormContainer, ItsControlsSnapToAnEightPixelGridWhenMovedOrResized) {
+  // The grid alone: the guides would line the controls up with their neighbours first.
+  m_Tolvane::SetAlignmentGuides(sample().hwnd(), FALSE);
   for (const char* name : {"List1", "Check1", "Dir1", "Command1"}) {
     HWND control = sample_control(name);
     RECT before = screen_rect(control);
@@ -147,6 +151,7 @@ TEST_F(FormContainer, ClosesAndReopensAttachedAgain) {
   ASSERT_TRUE(sample().loaded());
   HWND button = sample_control("Command1");
   RECT before = screen_rect(button);
+  m_Tolvane::SetAlignmentGuides(sample().hwnd(), FALSE);
   drag(centre(button), offset(centre(button), 16, 16));
   EXPECT_NE(screen_rect(button).left, before.left);
   EXPECT_TRUE(on_grid(client_rect_in_parent(button)));

@@ -1,0 +1,39 @@
+// Alignment guides of the containers the host switches them on for: while a
+// drag runs over such a container, its outline lines up with what it comes
+// near there (see GuideField), and a thin inverted line shows each snap. Its
+// record lives here, beside EngineState; the host's procedures are in engine.h.
+#pragma once
+
+#include <windows.h>
+
+namespace m_Tolvane {
+
+// On a container: 1 while its guides are on; the snapping distance in pixels.
+inline constexpr char AlignmentGuidesProp[] = "AlignmentGuides";
+inline constexpr char GuideThresholdProp[] = "GuideThreshold";
+
+inline constexpr LONG DefaultGuideThreshold = 4;
+inline constexpr LONG MaxGuideThreshold = 64;
+
+// Detaching takes the switch and the threshold off.
+void ForgetGuides(HWND container);
+
+// True while Alt is held over a container with guides: neither its guides nor
+// its grid snap then.
+bool SnappingSuspended(HWND window);
+
+// Lines shown up with the outline (raw: where the mouse has taken it before any
+// snapping) in window, which the child is dragged over; takes the snapped
+// edges into shown, which may already sit on the grid. The guide lines are kept
+// for ShowGuides. Leaves shown alone where window has no guides.
+void SnapToGuides(HWND window, HWND child, const RECT& raw, LONG mode, RECT& shown);
+
+// Takes the guide lines on the screen off and draws those of the last
+// SnapToGuides; false when they are the same.
+bool GuidesChanged();
+void ShowGuides();
+
+// Takes every guide line off the screen and forgets what the drag lined up with.
+void HideGuides();
+
+}  // namespace m_Tolvane
