@@ -15,6 +15,7 @@
 #include "engine/history/history.h"
 #include "engine/keyboard/keyboard.h"
 #include "engine/properties.h"
+#include "engine/selection/band.h"
 #include "engine/selection/grab_boxes.h"
 #include "engine/selection/group.h"
 #include "winapi/func_ptr.h"
@@ -114,6 +115,7 @@ void DetachContainerHwnd(HWND h) {
   RemovePropA(h, Prop::ShowGrid);
   ReleaseGrid(h);
   RemovePropA(h, KeyboardLayoutProp);
+  if (BandRunning(h)) CancelBand();
   DropSecondaries(h);
   RemovePropA(h, MultiSelectProp);
   ForgetGuides(h);

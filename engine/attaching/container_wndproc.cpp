@@ -6,6 +6,7 @@
 #include "engine/grid/grid.h"
 #include "engine/history/history.h"
 #include "engine/keyboard/keyboard.h"
+#include "engine/selection/band.h"
 #include "winapi/mouse_words.h"
 
 namespace m_Tolvane {
@@ -20,6 +21,7 @@ LRESULT CALLBACK ContainerWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPa
 
   switch (msg) {
     case WM_DESTROY:
+      if (BandRunning(hwnd)) CancelBand();
       ForgetWindowInHistory(hwnd);
       UnsubclassChildren(hwnd);
       break;
@@ -40,6 +42,7 @@ LRESULT CALLBACK ContainerWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPa
       // Whoever takes the mouse from a drag (a message box a handler opens,
       // say) ends it as Escape does; its release would never come here.
       if (State().Dragging && State().CurContainer == hwnd) CancelDrag();
+      if (BandRunning(hwnd)) CancelBand();
       break;
     case WM_SETCURSOR:
       if (SetSizeCursor()) return 0;
@@ -51,12 +54,14 @@ LRESULT CALLBACK ContainerWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPa
       break;
     case WM_MOUSEMOVE:
       TrackDrag();
+      TrackBand();
       break;
     case WM_LBUTTONDOWN:
       ContainerMouseDown(hwnd, m_API::GetXFromLParam(lParam), m_API::GetYFromLParam(lParam));
       break;
     case WM_LBUTTONUP:
       EndDrag(hwnd);
+      EndBand();
       break;
     case WM_KEYDOWN:
       ContainerKeyDown(hwnd, wParam);

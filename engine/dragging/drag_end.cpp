@@ -21,7 +21,7 @@ void ReleaseDragResources() {
   // Over before the capture goes, so that losing it ends nothing twice.
   state.Dragging = 0;
   ReleaseCapture();
-  GiveFocusBack();
+  GiveFocusBack(state.CurContainer);
 }
 
 void ClearDragState() {

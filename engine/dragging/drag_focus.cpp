@@ -22,10 +22,10 @@ void TakeFocusForDrag(HWND container) {
   if (focus) UpdateWindow(focus);
 }
 
-void GiveFocusBack() {
+void GiveFocusBack(HWND container) {
   const HWND focus = Keyboard().FocusBeforeDrag;
   Keyboard().FocusBeforeDrag = nullptr;
-  if (!focus || GetFocus() != State().CurContainer || !IsWindow(focus)) return;
+  if (!focus || GetFocus() != container || !IsWindow(focus)) return;
   SetFocus(focus);
   // Before the host hears of the end: its screen is as the drag found it.
   UpdateWindow(focus);

@@ -5,6 +5,7 @@
 #include "engine/engine_state.h"
 #include "engine/event_sink.h"
 #include "engine/keyboard/keyboard.h"
+#include "engine/selection/band.h"
 #include "engine/selection/grab_boxes.h"
 #include "engine/selection/group.h"
 #include "engine/selection/selection.h"
@@ -37,7 +38,7 @@ bool PickForGroup(HWND container, HWND child) {
 }  // namespace
 
 void ContainerMouseDown(HWND hWndContainer, LONG x, LONG y) {
-  if (State().Dragging) return;
+  if (State().Dragging || BandRunning()) return;
   const Press press = PressAt(hWndContainer, x, y);
   const HWND hit = ChildWindowFromPoint(hWndContainer, POINT{x, y});
   if (m_API::GetWindowClassName(hit) == GrabBoxClassName) return;
@@ -45,7 +46,11 @@ void ContainerMouseDown(HWND hWndContainer, LONG x, LONG y) {
   // A point outside the container (reachable only under a capture) gives no
   // window at all; it counts as the empty background.
   if (!hit || hit == hWndContainer) {
-    ClearSelection(hWndContainer);
+    if (HasMultiSelect(hWndContainer)) {
+      PressBackground(hWndContainer, press.at, press.held);
+    } else {
+      ClearSelection(hWndContainer);
+    }
     FocusKeyboardLayout(hWndContainer);
     return;
   }
@@ -69,6 +74,7 @@ void StartDrag(HWND hWndContainer, HWND hWndObject, LONG mode, const Press& pres
     if (const auto events = GetEventSink(hWndContainer);
         events && events->EventBeginDrag(hWndContainer, hWndObject)) {
       PlaceGrabBoxes(hWndContainer, hWndObject);
+      ShowSecondaryBoxes(hWndContainer, true);
       return;
     }
   }

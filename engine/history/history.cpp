@@ -1,6 +1,7 @@
 #include "engine/history/history.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/dragging/drag.h"
 #include "engine/dragging/drag_end.h"
@@ -10,6 +11,7 @@
 #include "engine/event_sink.h"
 #include "engine/keyboard/keyboard.h"
 #include "engine/properties.h"
+#include "engine/selection/band.h"
 #include "engine/selection/grab_boxes.h"
 #include "engine/selection/group.h"
 #include "engine/selection/selection.h"
@@ -22,6 +24,14 @@ namespace {
 
 bool Mentions(const WindowChange& change, HWND window) {
   return change.window == window || change.before.parent == window || change.after.parent == window;
+}
+
+// A window that goes is no longer selected by a selection entry: its handle
+// may come back for another window.
+void ForgetSelected(WindowChange& change, HWND window) {
+  for (auto* layout : {&change.before, &change.after}) {
+    if (layout->selection) std::erase(*layout->selection, window);
+  }
 }
 
 // The layouts an undo (or redo) goes from and to.
@@ -55,10 +65,10 @@ bool PruneTop(std::vector<HistoryEntry>& stack, const Direction& direction) {
   return false;
 }
 
-// A drag, a keyboard step or an open editor owns the layout for now.
+// A drag, a band, a keyboard step or an open editor owns the layout for now.
 bool LayoutBusy() {
   const HistoryState& history = History();
-  return State().Dragging || Keyboard().Stepping || OpenEditor() || history.open_changes > 0 || history.applying;
+  return State().Dragging || BandRunning() || Keyboard().Stepping || OpenEditor() || history.open_changes > 0 || history.applying;
 }
 
 
@@ -70,6 +80,14 @@ void Raise(HWND container, HWND child, const Direction& direction) {
 // Each window goes back to its layout; it is selected in the container it
 // ends in, and the container it left lets go of it.
 void Apply(const HistoryEntry& entry, const Direction& direction) {
+  if (const auto& selection = (entry.front().*direction.to).selection) {
+    const HWND container = entry.front().window;
+    std::vector<HWND> children;
+    std::ranges::copy_if(*selection, std::back_inserter(children),
+                         [&](HWND child) { return IsWindow(child) && GetParent(child) == container; });
+    if (IsAttachedContainer(container)) SelectGroup(container, children);
+    return;
+  }
   std::vector<LaidOutWindow> windows;
   for (const WindowChange& change : entry) {
     const HWND left = (change.*direction.from).parent;
@@ -107,6 +125,13 @@ BOOL Step(std::vector<HistoryEntry>& from, std::vector<HistoryEntry>& to, const 
   return m_API::HostTrue;
 }
 
+void Push(HistoryEntry entry) {
+  HistoryState& history = History();
+  history.undo.push_back(std::move(entry));
+  if (history.undo.size() > HistoryLimit) history.undo.erase(history.undo.begin());
+  history.redo.clear();
+}
+
 }  // namespace
 
 HistoryState& History() {
@@ -119,10 +144,20 @@ void ForgetWindowInHistory(HWND window) {
   for (auto* stack : {&history.undo, &history.redo}) {
     for (HistoryEntry& entry : *stack) {
       std::erase_if(entry, [&](const WindowChange& change) { return Mentions(change, window); });
+      for (WindowChange& change : entry) ForgetSelected(change, window);
     }
     std::erase_if(*stack, [](const HistoryEntry& entry) { return entry.empty(); });
   }
   std::erase_if(history.open, [&](const WindowChange& change) { return Mentions(change, window); });
+}
+
+void RecordSelectionChange(HWND container, const std::vector<HWND>& before, const std::vector<HWND>& after) {
+  if (before == after) return;
+  WindowChange change{container, m_API::GetWindowClassName(container), ReadWindowLayout(container), {}};
+  change.after = change.before;
+  change.before.selection = before;
+  change.after.selection = after;
+  Push(HistoryEntry{std::move(change)});
 }
 
 void BeginLayoutChange(const HWND* windows, int count) {
@@ -147,10 +182,7 @@ void EndLayoutChange() {
     if (!SameLayout(change.before, change.after)) entry.push_back(std::move(change));
   }
   history.open.clear();
-  if (entry.empty()) return;
-  history.undo.push_back(std::move(entry));
-  if (history.undo.size() > HistoryLimit) history.undo.erase(history.undo.begin());
-  history.redo.clear();
+  if (!entry.empty()) Push(std::move(entry));
 }
 
 BOOL Undo() { return Step(History().undo, History().redo, Undoing); }

@@ -37,6 +37,10 @@ HistoryState& History();
 // The oldest entries go first beyond this many.
 inline constexpr size_t HistoryLimit = 256;
 
+// A change of the container's selection alone, as one entry; none when the
+// two are the same.
+void RecordSelectionChange(HWND container, const std::vector<HWND>& before, const std::vector<HWND>& after);
+
 // Drops everything the history holds about a window, or with it as a parent:
 // it is being destroyed or detached.
 void ForgetWindowInHistory(HWND window);

@@ -79,7 +79,8 @@ void Restack(const std::vector<HWND>& order) {
 }  // namespace
 
 bool SameLayout(const WindowLayout& a, const WindowLayout& b) {
-  return a.parent == b.parent && EqualRect(&a.place, &b.place) && a.above == b.above && a.text == b.text;
+  return a.parent == b.parent && EqualRect(&a.place, &b.place) && a.above == b.above && a.text == b.text &&
+         a.selection == b.selection;
 }
 
 WindowLayout ReadWindowLayout(HWND window) {

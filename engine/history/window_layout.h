@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,9 @@ struct WindowLayout {
   RECT place{};           // the parent's client pixels; screen pixels without a parent
   int above = 0;          // siblings above it; grab boxes and the editor do not count
   std::string text;
+  // Only in an entry that changed a container's selection and nothing else:
+  // its selected children, the primary first.
+  std::optional<std::vector<HWND>> selection;
 };
 
 bool SameLayout(const WindowLayout& a, const WindowLayout& b);

@@ -25,7 +25,7 @@ bool HasKeyboardLayout(HWND container);
 // it wherever the focus was (Win32 sends keys to the focus, not the capture),
 // and gives it back when it ends.
 void TakeFocusForDrag(HWND container);
-void GiveFocusBack();
+void GiveFocusBack(HWND container);
 
 // A container with the keyboard layout takes the focus once the user
 // selects in it, unless an editor is open in it or its dragging is off.

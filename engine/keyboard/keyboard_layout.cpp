@@ -8,7 +8,9 @@
 #include "engine/history/window_layout.h"
 #include "engine/keyboard/keyboard.h"
 #include "engine/properties.h"
+#include "engine/selection/band.h"
 #include "engine/selection/grab_boxes.h"
+#include "engine/selection/group.h"
 #include "engine/selection/selection.h"
 
 namespace m_Tolvane {
@@ -16,12 +18,6 @@ namespace m_Tolvane {
 namespace {
 
 bool KeyDown(int key) { return GetKeyState(key) < 0; }
-
-// The children the mouse could pick up: subclassed, draggable and shown.
-bool Selectable(HWND child) {
-  return PrevWndProc(child) && GetPropValue(child, Prop::DragEnabled) != 0 && IsWindowVisible(child) &&
-         !IsEngineWindow(child);
-}
 
 HWND SelectedChild(HWND container) {
   const HWND child = GetPropHandle<HWND>(container, Prop::SelectedHwnd);
@@ -91,6 +87,10 @@ void SetKeyboardLayout(HWND window, BOOL flag) { SetPropFlag(window, KeyboardLay
 void ContainerKeyDown(HWND container, WPARAM key) {
   if (State().Dragging) {
     if (key == VK_ESCAPE && container == State().CurContainer) CancelDrag();
+    return;
+  }
+  if (BandRunning()) {
+    if (key == VK_ESCAPE && BandRunning(container)) CancelBand();
     return;
   }
   if (!HasKeyboardLayout(container) || Keyboard().Stepping) return;

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "engine/attaching/subclass.h"
 #include "engine/engine.h"
+#include "engine/history/window_layout.h"
 #include "engine/properties.h"
 #include "engine/selection/grab_box_look.h"
 #include "engine/selection/grab_boxes.h"
@@ -73,6 +75,11 @@ void SetMultiSelect(HWND window, BOOL flag) {
 }
 
 bool HasMultiSelect(HWND container) { return GetPropValue(container, MultiSelectProp) != 0; }
+
+bool Selectable(HWND child) {
+  return PrevWndProc(child) && GetPropValue(child, Prop::DragEnabled) != 0 && IsWindowVisible(child) &&
+         !IsEngineWindow(child);
+}
 
 HWND PrimaryChild(HWND container) {
   const HWND child = GetPropHandle<HWND>(container, Prop::SelectedHwnd);

@@ -16,6 +16,9 @@ inline constexpr char SelectedInProp[] = "SelectedIn";
 
 bool HasMultiSelect(HWND container);
 
+// The children the mouse could pick up: subclassed, draggable and shown.
+bool Selectable(HWND child);
+
 // The primary child, when it is still a child of the container.
 HWND PrimaryChild(HWND container);
 
