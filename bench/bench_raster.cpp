@@ -10,6 +10,7 @@
 
 #include "baseline.h"
 #include "outline_inversion.h"
+#include "screen_rows.h"
 #include "win32_host.h"
 #include "windows.h"
 
@@ -29,18 +30,26 @@ HDC screen_dc() {
   return dc;
 }
 
-// FillRect over the whole screen against memset of the screen's own pixels,
-// so that both write the same memory.
-void fill_screen_against_memset(benchmark::State& state, HBRUSH brush) {
+// FillRect of r against memset of the same rows of the screen's own pixels,
+// so that both write the same memory; the whole screen is one memset.
+void fill_against_memset(benchmark::State& state, HBRUSH brush, const RECT& r, int calls) {
   HDC dc = screen_dc();
-  void* screen = const_cast<DWORD*>(Win32HostScreenPixels(nullptr, nullptr));
-  const RECT r{0, 0, kScreenWidth, kScreenHeight};
+  const bench::ScreenRows screen = bench::screen_rows();
+  const bool whole = r.left == 0 && r.right == kScreenWidth && screen.stride == kScreenWidth;
+  const size_t bytes = static_cast<size_t>(r.right - r.left) * (r.bottom - r.top) * sizeof(DWORD);
   bench::compare(
-      state, 1, [&] { FillRect(dc, &r, brush); },
+      state, calls, [&] { FillRect(dc, &r, brush); },
       [&] {
-        std::memset(screen, 0x5A, static_cast<size_t>(kScreenWidth) * kScreenHeight * sizeof(DWORD));
+        if (whole)
+          std::memset(screen.row(r.top), 0x5A, bytes);
+        else
+          screen.memset_rows(r, 0x5A);
         benchmark::ClobberMemory();
       });
+}
+
+void fill_screen_against_memset(benchmark::State& state, HBRUSH brush) {
+  fill_against_memset(state, brush, RECT{0, 0, kScreenWidth, kScreenHeight}, 1);
 }
 
 // The grid a container shows: one dot in every 8 by 8 cell.
@@ -81,6 +90,51 @@ void BM_FillScreenGridAgainstMemset(benchmark::State& state) {
   DeleteObject(brush);
 }
 BENCHMARK(BM_FillScreenGridAgainstMemset)->UseManualTime()->MinTime(1.0);
+
+// Window-sized: a button (100x30) and a small form's client area (305x219),
+// at an odd place, as windows lie.
+void BM_FillWindowSolidAgainstMemset(benchmark::State& state) {
+  screen_dc();
+  HBRUSH brush = CreateSolidBrush(RGB(10, 20, 30));
+  const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+  fill_against_memset(state, brush, RECT{37, 41, 37 + width, 41 + height}, 64);
+  DeleteObject(brush);
+}
+BENCHMARK(BM_FillWindowSolidAgainstMemset)->Args({100, 30})->Args({305, 219})->UseManualTime()->MinTime(1.0);
+
+// The grid of a 600x440 container, its brush origin on the container's corner.
+void BM_FillContainerGridAgainstMemset(benchmark::State& state) {
+  screen_dc();
+  HBRUSH brush = grid_brush();
+  const RECT r{153, 177, 753, 617};
+  SetBrushOrgEx(screen_dc(), r.left - 1, r.top - 1, nullptr);
+  fill_against_memset(state, brush, r, 4);
+  SetBrushOrgEx(screen_dc(), 0, 0, nullptr);
+  DeleteObject(brush);
+}
+BENCHMARK(BM_FillContainerGridAgainstMemset)->UseManualTime()->MinTime(1.0);
+
+// A one-pixel solid line, 600x1, against memset of its pixels.
+void BM_LineAgainstMemset(benchmark::State& state) {
+  HDC dc = screen_dc();
+  HPEN pen = CreatePen(PS_SOLID, 1, RGB(10, 20, 30));
+  HGDIOBJ old = SelectObject(dc, pen);
+  const bench::ScreenRows screen = bench::screen_rows();
+  const RECT r{37, 300, 637, 301};
+  bench::compare(
+      state, 64,
+      [&] {
+        MoveToEx(dc, r.left, r.top, nullptr);
+        LineTo(dc, r.right, r.top);
+      },
+      [&] {
+        screen.memset_rows(r, 0x5A);
+        benchmark::ClobberMemory();
+      });
+  SelectObject(dc, old);
+  DeleteObject(pen);
+}
+BENCHMARK(BM_LineAgainstMemset)->UseManualTime()->MinTime(1.0);
 
 void BM_FillRectGridPattern(benchmark::State& state) {
   HDC dc = screen_dc();

@@ -5,21 +5,19 @@
 
 #include <cstdint>
 
-#include "win32_host.h"
+#include "screen_rows.h"
 #include "windows.h"
 
 namespace bench {
 
 class OutlineInversion {
  public:
-  OutlineInversion() : pixels_(const_cast<DWORD*>(Win32HostScreenPixels(&width_, nullptr))) {}
-
   // The band runs one pixel outside r and one inside it, without its four
   // outermost corner pixels.
   void invert(const RECT& r) {
     const int left = r.left - 1, right = r.right + 1, top = r.top - 1, bottom = r.bottom + 1;
     for (int y = top; y < bottom; ++y) {
-      DWORD* row = pixels_ + static_cast<size_t>(y) * width_;
+      uint32_t* row = screen_.row(y);
       const bool corner = y == top || y == bottom - 1;
       if (y < top + 3 || y >= bottom - 3) {
         invert_span(row, left + corner, right - corner);
@@ -31,12 +29,11 @@ class OutlineInversion {
   }
 
  private:
-  static void invert_span(DWORD* row, int from, int to) {
+  static void invert_span(uint32_t* row, int from, int to) {
     for (int x = from; x < to; ++x) row[x] ^= 0x00FFFFFFu;
   }
 
-  int width_ = 0;
-  DWORD* pixels_;
+  ScreenRows screen_ = screen_rows();
 };
 
 }  // namespace bench

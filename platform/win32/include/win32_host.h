@@ -56,7 +56,8 @@ enum Win32HostCounter {
 };
 int Win32HostCount(int counter);
 
-// The screen framebuffer: 0x00RRGGBB pixels, row after row.
+// The screen's pixels as they are now: 0x00RRGGBB, width by height, row after
+// row; valid until the next call.
 const DWORD* Win32HostScreenPixels(int* width, int* height);
 BOOL Win32HostSaveScreenPng(const char* path);
 

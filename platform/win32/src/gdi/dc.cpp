@@ -68,7 +68,7 @@ Surface surface_of(Dc& dc) {
   Framebuffer& fb = framebuffer();
   Surface s;
   s.base = fb.pixels.data();
-  s.stride = fb.width;
+  s.stride = fb.stride;
   s.width = fb.width;
   s.height = fb.height;
   s.keep = 0x00FFFFFFu;

@@ -323,6 +323,18 @@ void thin_segment(POINT a, POINT b, int style, int* step, const RECT& within, Th
   out->off.unite(Region(off));
 }
 
+bool thin_axis_line(POINT a, POINT b, int style, RECT* out) {
+  if (!dashes(style).empty() || (a.x != b.x && a.y != b.y)) return false;
+  if (a.x == b.x && a.y == b.y) {
+    *out = RECT{a.x, a.y, a.x, a.y};
+    return true;
+  }
+  // The line runs from a to the pixel before b.
+  const LONG last_x = b.x - (b.x > a.x) + (b.x < a.x), last_y = b.y - (b.y > a.y) + (b.y < a.y);
+  *out = RECT{std::min(a.x, last_x), std::min(a.y, last_y), std::max(a.x, last_x) + 1, std::max(a.y, last_y) + 1};
+  return true;
+}
+
 Region ellipse_area(const RECT& box, const RECT& within) {
   std::vector<RECT> spans;
   if (box.right <= box.left || box.bottom <= box.top) return Region();

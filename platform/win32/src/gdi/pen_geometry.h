@@ -24,6 +24,10 @@ struct ThinLine {
   Region off;
 };
 void thin_segment(POINT a, POINT b, int style, int* step, const RECT& within, ThinLine* out);
+// The pixels of a one-pixel solid line from a to b along a row or a column, b
+// itself excluded, as one rectangle (empty when a == b); false for a styled
+// pen or a slanted line.
+bool thin_axis_line(POINT a, POINT b, int style, RECT* out);
 
 // The pixels of a filled ellipse inscribed in box (right and bottom exclusive).
 Region ellipse_area(const RECT& box, const RECT& within);

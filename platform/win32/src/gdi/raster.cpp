@@ -44,8 +44,41 @@ void store_row(uint32_t* p, uint32_t x, int n) {
   std::fill_n(p, n, x);
 }
 
-void combine_row(uint32_t* p, Rop rop, int n) {
-  for (int i = 0; i < n; ++i) p[i] = (p[i] & rop.a) ^ rop.x;
+// Built for the wider vector registers too, as the library's memset is, the
+// processor picking its best when the program starts.
+#if defined(__GNUC__) && defined(__x86_64__)
+#define WIDE_VECTOR_CLONES __attribute__((target_clones("avx512f", "avx2", "default")))
+#else
+#define WIDE_VECTOR_CLONES
+#endif
+
+// Rows of n pixels, stride apart, set to x.
+WIDE_VECTOR_CLONES void store_rows_of(uint32_t* p, ptrdiff_t stride, uint32_t x, int n, int rows) {
+  for (int y = 0; y < rows; ++y, p += stride)
+    for (int i = 0; i < n; ++i) p[i] = x;
+}
+
+WIDE_VECTOR_CLONES void combine_rows_of(uint32_t* p, ptrdiff_t stride, Rop rop, int n, int rows) {
+  for (int y = 0; y < rows; ++y, p += stride)
+    for (int i = 0; i < n; ++i) p[i] = (p[i] & rop.a) ^ rop.x;
+}
+
+// A narrow column, as the sides of an outline are: with the width known, each
+// row is a few instructions.
+template <int N>
+void combine_narrow_rows(uint32_t* p, ptrdiff_t stride, Rop rop, int rows) {
+  for (int y = 0; y < rows; ++y, p += stride)
+    for (int i = 0; i < N; ++i) p[i] = (p[i] & rop.a) ^ rop.x;
+}
+
+void combine_rows(uint32_t* p, ptrdiff_t stride, Rop rop, int n, int rows) {
+  switch (n) {
+    case 1: return combine_narrow_rows<1>(p, stride, rop, rows);
+    case 2: return combine_narrow_rows<2>(p, stride, rop, rows);
+    case 3: return combine_narrow_rows<3>(p, stride, rop, rows);
+    case 4: return combine_narrow_rows<4>(p, stride, rop, rows);
+    default: return combine_rows_of(p, stride, rop, n, rows);
+  }
 }
 
 void combine_row(uint32_t* __restrict p, const uint32_t* __restrict a, const uint32_t* __restrict x, int n) {
@@ -88,9 +121,9 @@ class RowPainter {
         if (n == s_.stride)
           store_row(s_.row(r.top) + r.left, rop_.x, n * (r.bottom - r.top));
         else
-          each_row(r, [&](uint32_t* p, int) { store_row(p, rop_.x, n); });
+          store_rows(r);
         break;
-      case Kind::combine: each_row(r, [&](uint32_t* p, int) { combine_row(p, rop_, n); }); break;
+      case Kind::combine: combine_rows(s_.row(r.top) + r.left, s_.stride, rop_, n, r.bottom - r.top); break;
       case Kind::pattern_store: store_pattern(r); break;
       case Kind::pattern_combine:
         each_row(r, [&](uint32_t* p, int y) {
@@ -153,6 +186,10 @@ class RowPainter {
       if (as) repeat_period(as, period, width_);
       uniform_[k] = std::all_of(prow, prow + pat.width, [&](const Rop& q) { return q.x == prow[0].x; });
     }
+  }
+
+  void store_rows(const RECT& r) const {
+    store_rows_of(s_.row(r.top) + r.left, s_.stride, rop_.x, r.right - r.left, r.bottom - r.top);
   }
 
   // Copies the expanded rows. A row of one colour, like most rows of a grid,

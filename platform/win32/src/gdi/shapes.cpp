@@ -57,6 +57,12 @@ void stroke_path(Dc& dc, const Surface& s, std::span<const POINT> pts, bool clos
     fill_rects(s, dc.clip, bands, pen_paint(dc, s, *pen));
     return;
   }
+  // A solid line along a row or a column is a rectangle: no pixel arithmetic.
+  RECT straight;
+  if (pts.size() == 2 && !closed && thin_axis_line(pts[0], pts[1], pen->style, &straight)) {
+    fill_rect(s, dc.clip, straight, pen_paint(dc, s, *pen));
+    return;
+  }
   ThinLine line;
   int step = 0;
   size_t segments = closed ? pts.size() : pts.size() - 1;

@@ -53,23 +53,23 @@ void Damage::add(const RECT& rect) {
 
 // Adds the parts of rect that no pending rectangle covers.
 void Damage::insert_disjoint(const RECT& rect) {
-  std::vector<RECT> pieces{rect};
+  pieces_.assign(1, rect);
   for (const RECT& e : rects_) {
-    std::vector<RECT> next;
-    for (const RECT& p : pieces) {
+    next_.clear();
+    for (const RECT& p : pieces_) {
       if (!overlap(p, e)) {
-        next.push_back(p);
+        next_.push_back(p);
         continue;
       }
-      if (p.top < e.top) next.push_back(RECT{p.left, p.top, p.right, e.top});
-      if (p.bottom > e.bottom) next.push_back(RECT{p.left, e.bottom, p.right, p.bottom});
+      if (p.top < e.top) next_.push_back(RECT{p.left, p.top, p.right, e.top});
+      if (p.bottom > e.bottom) next_.push_back(RECT{p.left, e.bottom, p.right, p.bottom});
       LONG top = std::max(p.top, e.top), bottom = std::min(p.bottom, e.bottom);
-      if (p.left < e.left) next.push_back(RECT{p.left, top, e.left, bottom});
-      if (p.right > e.right) next.push_back(RECT{e.right, top, p.right, bottom});
+      if (p.left < e.left) next_.push_back(RECT{p.left, top, e.left, bottom});
+      if (p.right > e.right) next_.push_back(RECT{e.right, top, p.right, bottom});
     }
-    pieces.swap(next);
+    pieces_.swap(next_);
   }
-  rects_.insert(rects_.end(), pieces.begin(), pieces.end());
+  rects_.insert(rects_.end(), pieces_.begin(), pieces_.end());
 }
 
 }  // namespace w32

@@ -22,6 +22,8 @@ class Damage {
   static constexpr size_t kMaxRects = 32;
   void insert_disjoint(const RECT& rect);
   std::vector<RECT> rects_;
+  // The pieces insert_disjoint works on, kept so that adding allocates nothing.
+  std::vector<RECT> pieces_, next_;
 };
 
 }  // namespace w32

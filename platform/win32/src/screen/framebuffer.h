@@ -1,5 +1,7 @@
 // The one screen every window paints into: 0x00RRGGBB pixels, row after row,
-// and the damage that the backend has not shown yet.
+// and the damage that the backend has not shown yet. Rows lie `stride` pixels
+// apart: a few pixels more than the width when rows a power of two apart would
+// share the same cache sets, as a tall narrow column of them does.
 #pragma once
 
 #include <cstdint>
@@ -13,14 +15,19 @@ namespace w32 {
 struct Framebuffer {
   int width = 0;
   int height = 0;
+  int stride = 0;
   std::vector<uint32_t> pixels;
   Damage damage;  // screen pixels changed since the backend last presented
 
-  uint32_t* row(int y) { return pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(width); }
+  uint32_t* row(int y) { return pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(stride); }
+  const uint32_t* row(int y) const { return pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(stride); }
   RECT bounds() const { return RECT{0, 0, width, height}; }
 };
 
 // The framebuffer of the booted screen.
 Framebuffer& framebuffer();
+
+// The row stride for a screen `width` pixels wide.
+int padded_stride(int width);
 
 }  // namespace w32

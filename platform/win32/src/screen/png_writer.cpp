@@ -25,7 +25,7 @@ bool write_png(const char* path, const Framebuffer& fb) {
                PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
   for (int y = 0; y < fb.height; ++y) {
-    const uint32_t* src = fb.pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(fb.width);
+    const uint32_t* src = fb.row(y);
     for (int x = 0; x < fb.width; ++x) {
       row[static_cast<size_t>(x) * 3] = static_cast<png_byte>(src[x] >> 16);
       row[static_cast<size_t>(x) * 3 + 1] = static_cast<png_byte>(src[x] >> 8);

@@ -24,6 +24,13 @@ bool pumping = false;
 
 Framebuffer& framebuffer() { return the_framebuffer; }
 
+int padded_stride(int width) {
+  // Rows a multiple of 1 KiB apart fall into a few cache sets; one cache line
+  // more spreads them over all of them.
+  constexpr int kLine = 64 / sizeof(uint32_t), kSpread = 1024 / sizeof(uint32_t);
+  return width % kSpread == 0 ? width + kLine : width;
+}
+
 namespace screen {
 
 bool start(const Win32HostBootOptions& options) {
@@ -34,8 +41,9 @@ bool start(const Win32HostBootOptions& options) {
   Framebuffer& fb = the_framebuffer;
   fb.width = options.width;
   fb.height = options.height;
+  fb.stride = padded_stride(fb.width);
   // Nothing covers the desktop yet.
-  fb.pixels.assign(static_cast<size_t>(fb.width) * static_cast<size_t>(fb.height),
+  fb.pixels.assign(static_cast<size_t>(fb.stride) * static_cast<size_t>(fb.height),
                    gdi::pixel_of(gdi::sys_color(COLOR_BACKGROUND)));
   fb.damage.clear();
   fb.damage.add(fb.bounds());
@@ -53,10 +61,15 @@ void stop() {
 
 const DWORD* Win32HostScreenPixels(int* width, int* height) {
   w32::ensure_booted();
-  w32::Framebuffer& fb = w32::framebuffer();
+  const w32::Framebuffer& fb = w32::framebuffer();
   if (width) *width = fb.width;
   if (height) *height = fb.height;
-  return fb.pixels.data();
+  // The rows without the padding between them.
+  static std::vector<DWORD> packed;
+  packed.resize(static_cast<size_t>(fb.width) * static_cast<size_t>(fb.height));
+  for (int y = 0; y < fb.height; ++y)
+    std::copy_n(fb.row(y), fb.width, packed.begin() + static_cast<ptrdiff_t>(y) * fb.width);
+  return packed.data();
 }
 
 BOOL Win32HostSaveScreenPng(const char* path) {

@@ -76,7 +76,7 @@ class SdlBackend : public Backend {
     if (fb.damage.empty()) return;
     for (const RECT& r : fb.damage.rects()) {
       SDL_Rect rect{r.left, r.top, r.right - r.left, r.bottom - r.top};
-      SDL_UpdateTexture(texture_, &rect, fb.row(r.top) + r.left, fb.width * 4);
+      SDL_UpdateTexture(texture_, &rect, fb.row(r.top) + r.left, fb.stride * 4);
     }
     fb.damage.clear();
     present();

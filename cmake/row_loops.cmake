@@ -1,0 +1,5 @@
+# Compile options of the code whose row loops carry the drawing (fills, blits)
+# and of the benchmarks' baselines, so that both are compiled alike: the loops
+# are written to be vectorised, with the checks for overlapping rows that this
+# costs.
+set(BRISQUEL_ROW_LOOP_OPTIONS $<$<CXX_COMPILER_ID:GNU>:-fvect-cost-model=dynamic>)
