@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <vector>
+
 namespace m_Tolvane {
 
 struct KeyboardState {
@@ -42,9 +44,12 @@ void ContainerKeyDown(HWND container, WPARAM key);
 LRESULT ContainerDlgCode(HWND container, const MSG* message, LRESULT previous);
 
 // One keyboard move (mode 0) or size (mode 5 by the right edge, 7 by the
-// bottom edge) of the selected child, reported as a drag of one step.
-// direction is -1 or +1 along the axis of the arrow.
-void KeyboardStep(HWND container, HWND child, LONG mode, bool horizontal, int direction, bool fine);
+// bottom edge) of the selected children, the primary one first, each reported
+// as a drag of one step: the primary goes to the next grid line or by one
+// pixel, the others by the same change of their edges. direction is -1 or +1
+// along the axis of the arrow.
+void KeyboardStep(HWND container, const std::vector<HWND>& children, LONG mode, bool horizontal, int direction,
+                  bool fine);
 
 // An editor opened in a container with the keyboard layout closes on Escape
 // without applying its text and applies it on Ctrl+Enter.

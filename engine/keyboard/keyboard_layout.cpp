@@ -19,34 +19,45 @@ namespace {
 
 bool KeyDown(int key) { return GetKeyState(key) < 0; }
 
-HWND SelectedChild(HWND container) {
-  const HWND child = GetPropHandle<HWND>(container, Prop::SelectedHwnd);
-  return child && IsWindow(child) && GetParent(child) == container ? child : nullptr;
+std::vector<HWND> SelectableChildren(HWND container) {
+  std::vector<HWND> children;
+  for (HWND child = GetWindow(container, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (Selectable(child)) children.push_back(child);
+  }
+  return children;
+}
+
+// Every child the mouse could pick up; the primary one stays, or the topmost
+// becomes it.
+void SelectAll(HWND container) {
+  if (!HasMultiSelect(container)) return;
+  std::vector<HWND> children = SelectableChildren(container);
+  if (const HWND primary = PrimaryChild(container)) {
+    std::erase(children, primary);
+    children.insert(children.begin(), primary);
+  }
+  SelectGroup(container, children);
 }
 
 // Tab goes down the z-order from the selected child, Shift+Tab up it, each
 // round the end; with none selected, they start at the top or the bottom.
 void SelectNext(HWND container, bool backwards) {
-  std::vector<HWND> children;
-  for (HWND child = GetWindow(container, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-    if (Selectable(child)) children.push_back(child);
-  }
+  const std::vector<HWND> children = SelectableChildren(container);
   if (children.empty()) return;
   const auto count = static_cast<std::ptrdiff_t>(children.size());
-  const auto at = std::ranges::find(children, SelectedChild(container)) - children.begin();
+  const auto at = std::ranges::find(children, PrimaryChild(container)) - children.begin();
   std::ptrdiff_t next = backwards ? count - 1 : 0;
   if (at < count) next = (at + (backwards ? count - 1 : 1)) % count;
-  SetSelectedHwnd(container, children[static_cast<size_t>(next)]);
-  PlaceGrabBoxes(container, children[static_cast<size_t>(next)]);
+  SelectGroup(container, {children[static_cast<size_t>(next)]});
 }
 
 void ArrowKey(HWND container, WPARAM key) {
-  const HWND child = SelectedChild(container);
-  if (!child) return;
+  const std::vector<HWND> children = SelectedChildren(container);
+  if (children.empty()) return;
   const bool horizontal = key == VK_LEFT || key == VK_RIGHT;
   const int direction = key == VK_LEFT || key == VK_UP ? -1 : 1;
   const LONG mode = !KeyDown(VK_SHIFT) ? 0 : horizontal ? 5 : 7;
-  KeyboardStep(container, child, mode, horizontal, direction, KeyDown(VK_CONTROL));
+  KeyboardStep(container, children, mode, horizontal, direction, KeyDown(VK_CONTROL));
 }
 
 void LayoutKey(HWND container, WPARAM key) {
@@ -63,7 +74,7 @@ void LayoutKey(HWND container, WPARAM key) {
       break;
     case VK_RETURN:
     case VK_F2:
-      if (const HWND child = SelectedChild(container); child && !control) BeginEdit(container, child);
+      if (const HWND child = PrimaryChild(container); child && !control) BeginEdit(container, child);
       break;
     case 'Z':
       if (control && KeyDown(VK_SHIFT)) {
@@ -74,6 +85,9 @@ void LayoutKey(HWND container, WPARAM key) {
       break;
     case 'Y':
       if (control) Redo();
+      break;
+    case 'A':
+      if (control) SelectAll(container);
       break;
     default:
       break;

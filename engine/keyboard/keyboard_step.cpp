@@ -1,10 +1,7 @@
 #include <cstdint>
+#include <vector>
 
-#include "engine/dragging/drag_end.h"
-#include "engine/dragging/drag_steps.h"
-#include "engine/engine.h"
-#include "engine/engine_state.h"
-#include "engine/event_sink.h"
+#include "engine/dragging/one_step.h"
 #include "engine/grid/snap.h"
 #include "engine/keyboard/keyboard.h"
 #include "engine/properties.h"
@@ -28,40 +25,25 @@ LONG NextGridLine(LONG value, LONG pitch, LONG offset, int direction) {
   return SaturateToLong(n * pitch + offset);
 }
 
+RECT ClientPlace(HWND container, HWND child) {
+  RECT place{};
+  GetWindowRect(child, &place);
+  m_API::ScreenRectToClient(container, place);
+  return place;
+}
+
 // The grid pitch a step goes by, 0 for one pixel.
 LONG GridStep(HWND container, bool fine) {
   const LONG pitch = GetPropLong(container, Prop::GridSize);
   return !fine && GetPropValue(container, Prop::SnapToGrid) != 0 && pitch > 2 ? pitch : 0;
 }
 
-// The handlers may have detached the container, moved or destroyed the child,
-// or started a drag with the mouse.
-bool StillStepping(HWND container, HWND child) {
-  return IsAttachedContainer(container) && IsWindow(child) && GetParent(child) == container &&
-         !State().Dragging;
-}
-
-// BeginDrag, DragMove or DragResize, StopDrag: the host may cancel the step
-// or change its rectangle (screen pixels) as for a drag with the mouse.
-void ReportAndPlace(HWND container, HWND child, RECT& rect, LONG mode) {
-  if (HasEventSink(container)) {
-    if (const auto events = GetEventSink(container); events && events->EventBeginDrag(container, child)) return;
-  }
-  if (!StillStepping(container, child)) return;
-  RaiseDragStep(container, child, rect, mode);
-  if (!StillStepping(container, child)) return;
-  if (RaiseStopDrag(container, child, rect) || !StillStepping(container, child)) return;
-  BeginLayoutChange(&child, 1);
-  PlaceChild(container, container, child, rect);
-  EndLayoutChange();
-}
-
 }  // namespace
 
-void KeyboardStep(HWND container, HWND child, LONG mode, bool horizontal, int direction, bool fine) {
-  RECT rect{};
-  GetWindowRect(child, &rect);
-  m_API::ScreenRectToClient(container, rect);
+void KeyboardStep(HWND container, const std::vector<HWND>& children, LONG mode, bool horizontal, int direction,
+                  bool fine) {
+  RECT rect = ClientPlace(container, children.front());
+  const RECT from = rect;
   const LONG pitch = GridStep(container, fine);
   const bool move = mode == 0;
   LONG& edge = move ? (horizontal ? rect.left : rect.top) : (horizontal ? rect.right : rect.bottom);
@@ -74,10 +56,15 @@ void KeyboardStep(HWND container, HWND child, LONG mode, bool horizontal, int di
   }
   // Sizing stops at one pixel.
   if (rect.right <= rect.left || rect.bottom <= rect.top) return;
-  m_API::ClientRectToScreen(container, rect);
-  Keyboard().Stepping = true;
-  ReportAndPlace(container, child, rect, mode);
-  Keyboard().Stepping = false;
+  // The other children take the primary one's change of its edges.
+  std::vector<OneStep> steps;
+  for (const HWND child : children) {
+    RECT place = child == children.front() ? rect : FollowSnap(ClientPlace(container, child), from, rect, mode);
+    if (place.right <= place.left || place.bottom <= place.top) continue;
+    m_API::ClientRectToScreen(container, place);
+    steps.push_back({child, place, mode});
+  }
+  ReportAndPlaceSteps(container, std::move(steps));
 }
 
 }  // namespace m_Tolvane

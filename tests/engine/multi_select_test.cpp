@@ -262,5 +262,40 @@ TEST_F(MultiSelectTest, AMemberDestroyedTakesItsHollowBoxesAlong) {
   EXPECT_FALSE(IsWindow(pic1()));
 }
 
+TEST_F(MultiSelectTest, CtrlAAndTheArrowsWorkOnTheWholeSelection) {
+  m_Tolvane::SetKeyboardLayout(pic1(), -1);
+  ClickAt(CentreOf(text()));
+  PressKey('A', {VK_CONTROL});
+  EXPECT_EQ(PrimaryIn(pic1()), text());
+  EXPECT_EQ(HollowBoxesAround(button()), 8);
+  EXPECT_EQ(HollowBoxesAround(form_->inner->hwnd()), 8);
+
+  LONG pitch = 8;
+  m_Tolvane::SetGridSize(form().pic1, pitch);
+  m_Tolvane::SetSnapToGrid(form().pic1, -1);
+  const RECT text_before = PlaceOf(text());
+  const RECT button_before = PlaceOf(button());
+  rec1.heard.clear();
+  PressKey(VK_RIGHT);
+  // The primary goes to the next grid line, the others by as much.
+  const LONG dx = PlaceOf(text()).left - text_before.left;
+  EXPECT_EQ((PlaceOf(text()).left + 1) % pitch, 0);
+  EXPECT_GT(dx, 0);
+  EXPECT_RECT_EQ(Shifted(button_before, dx, 0), PlaceOf(button()));
+  EXPECT_EQ(rec1.Count("BeginDrag"), 3);
+  EXPECT_EQ(rec1.Count("StopDrag"), 3);
+
+  PressKey(VK_DOWN, {VK_SHIFT, VK_CONTROL});
+  EXPECT_EQ(PlaceOf(button()).bottom, button_before.bottom + 1);
+  EXPECT_EQ(PlaceOf(text()).bottom, text_before.bottom + 1);
+
+  ASSERT_EQ(m_Tolvane::Undo(), -1);
+  EXPECT_RECT_EQ(Shifted(button_before, dx, 0), PlaceOf(button()));
+  ASSERT_EQ(m_Tolvane::Undo(), -1);
+  EXPECT_RECT_EQ(button_before, PlaceOf(button()));
+  EXPECT_RECT_EQ(text_before, PlaceOf(text()));
+  EXPECT_EQ(m_Tolvane::CanUndo(), 0);
+}
+
 }  // namespace
 }  // namespace engine_test
