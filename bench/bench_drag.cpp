@@ -6,7 +6,9 @@
 #include <benchmark/benchmark.h>
 #include <windows.h>
 
+#include <cstdlib>
 #include <memory>
+#include <new>
 
 #include "baseline.h"
 #include "engine/engine.h"
@@ -14,6 +16,28 @@
 #include "forms/forms.h"
 #include "outline_inversion.h"
 #include "win32_host.h"
+
+// Heap allocations and property reads, counted over the whole program so that a
+// step can show what it costs: operator new is replaced here, and GetPropA is
+// reached through a wrapper that the link puts in front of it.
+namespace {
+size_t allocations = 0;
+size_t property_reads = 0;
+}  // namespace
+
+[[gnu::noinline]] void* operator new(size_t size) {
+  ++allocations;
+  if (void* block = std::malloc(size ? size : 1)) return block;
+  throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* block) noexcept { std::free(block); }
+[[gnu::noinline]] void operator delete(void* block, size_t) noexcept { std::free(block); }
+
+extern "C" HANDLE __real_GetPropA(HWND window, LPCSTR name);
+extern "C" HANDLE __wrap_GetPropA(HWND window, LPCSTR name) {
+  ++property_reads;
+  return __real_GetPropA(window, name);
+}
 
 namespace {
 
@@ -163,6 +187,27 @@ void BM_DragStepWithGuides(benchmark::State& state) {
   send_mouse(MOUSEEVENTF_LEFTUP);
 }
 BENCHMARK(BM_DragStepWithGuides)->UseManualTime()->MinTime(1.0);
+
+// One step of a drag as the demo's forms see it, the outline redrawn: its time,
+// and the heap allocations and GetPropA calls it makes.
+void BM_DragStepCost(benchmark::State& state) {
+  Stage stage;
+  const POINT start = press_button(state, stage);
+  const POINT there_point{start.x + 8, start.y};
+  move_to(there_point);
+  move_to(start);
+  bool there = false;
+  const size_t allocations_before = allocations, property_reads_before = property_reads;
+  for (auto _ : state) {
+    there = !there;
+    move_to(there ? there_point : start);
+  }
+  const auto per_step = [&](size_t count) { return static_cast<double>(count) / static_cast<double>(state.iterations()); };
+  state.counters["allocations"] = per_step(allocations - allocations_before);
+  state.counters["GetPropA"] = per_step(property_reads - property_reads_before);
+  send_mouse(MOUSEEVENTF_LEFTUP);
+}
+BENCHMARK(BM_DragStepCost);
 
 void BM_GridRepaint(benchmark::State& state) {
   Stage stage;

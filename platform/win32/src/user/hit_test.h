@@ -6,11 +6,12 @@
 
 #include <vector>
 
-#include "user/window.h"
+#include "user/window_table.h"
 
 namespace w32::hit {
 
-std::vector<Window*> candidates(POINT screen);
+// The windows that hold the point, in the order they are asked.
+void candidates(POINT screen, std::vector<Pin>& out);
 
 struct Hit {
   Window* window = nullptr;

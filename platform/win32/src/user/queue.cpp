@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/clock.h"
+#include "common/fifo.h"
 #include "user/input_routing.h"
 #include "user/input_state.h"
 #include "user/mouse_tracking.h"
@@ -14,8 +15,8 @@ namespace w32::queue {
 namespace {
 
 struct Queue {
-  std::deque<MSG> posted;
-  std::deque<RawInput> input;
+  Fifo<MSG> posted;
+  Fifo<RawInput> input;
   bool quit = false;
   int quit_code = 0;
   uint64_t arrivals = 0;

@@ -1,9 +1,9 @@
 // The window tree: parents, owners, siblings in z-order, and walking it.
 #include <cstring>
-#include <deque>
 #include <vector>
 
 #include "common/last_error.h"
+#include "common/scratch.h"
 #include "user/paint_hooks.h"
 #include "user/window_table.h"
 #include "user/zorder.h"
@@ -23,30 +23,8 @@ void collect_descendants(const Window& w, std::vector<HWND>& out) {
   }
 }
 
-// The list an enumeration works on, taken before the first callback so that
-// windows created meanwhile are left out, as documented. Callbacks may
-// enumerate again, so there is one list per depth of nesting; each keeps its
-// capacity, and an enumeration allocates only when it lists more windows than
-// any before it at its depth.
-class Snapshot {
- public:
-  Snapshot() : list_(depth_ < lists_.size() ? lists_[depth_] : lists_.emplace_back()) {
-    ++depth_;
-    list_.clear();
-  }
-  ~Snapshot() { --depth_; }
-  Snapshot(const Snapshot&) = delete;
-  Snapshot& operator=(const Snapshot&) = delete;
-
-  std::vector<HWND>& list() { return list_; }
-
- private:
-  static inline std::deque<std::vector<HWND>> lists_;  // a deque keeps each list in place as more are added
-  static inline size_t depth_ = 0;
-  std::vector<HWND>& list_;
-};
-
-// Skips the windows destroyed on the way.
+// The list is taken before the first callback, so that windows created
+// meanwhile are left out, as documented; those destroyed on the way are skipped.
 BOOL enumerate(const std::vector<HWND>& list, WNDENUMPROC proc, LPARAM lparam) {
   if (list.empty() || !proc) return FALSE;
   for (HWND hwnd : list) {
@@ -149,15 +127,15 @@ BOOL WINAPI EnumChildWindows(HWND parent_handle, WNDENUMPROC proc, LPARAM lparam
   if (!parent_handle) return EnumWindows(proc, lparam);
   Window* parent = window_or_error(parent_handle);
   if (!parent) return FALSE;
-  Snapshot snapshot;
-  collect_descendants(*parent, snapshot.list());
-  return enumerate(snapshot.list(), proc, lparam);
+  Scratch<HWND> list;
+  collect_descendants(*parent, *list);
+  return enumerate(*list, proc, lparam);
 }
 
 BOOL WINAPI EnumWindows(WNDENUMPROC proc, LPARAM lparam) {
-  Snapshot snapshot;
-  for (Window* top : desktop_window()->children) snapshot.list().push_back(top->handle);
-  return enumerate(snapshot.list(), proc, lparam);
+  Scratch<HWND> list;
+  for (Window* top : desktop_window()->children) list->push_back(top->handle);
+  return enumerate(*list, proc, lparam);
 }
 
 HWND WINAPI FindWindowA(LPCSTR class_name, LPCSTR title) {
