@@ -194,12 +194,12 @@ void GuideField::SnapMove(int axis, const RECT& outline, LONG threshold, Candida
     if (space >= 0) offerGaps(High(rects_[before], axis) + space / 2 - low, before, Outline, Outline, after);
   }
   if (before && marks.before[before].index > 0) {
-    const Neighbour& far = marks.before[before];
-    offerGaps(std::int64_t{High(rects_[before], axis)} + far.gap - low, far.index, before, before, Outline);
+    const Neighbour& beyond = marks.before[before];
+    offerGaps(std::int64_t{High(rects_[before], axis)} + beyond.gap - low, beyond.index, before, before, Outline);
   }
   if (after && marks.after[after].index > 0) {
-    const Neighbour& far = marks.after[after];
-    offerGaps(std::int64_t{Low(rects_[after], axis)} - far.gap - high, Outline, after, after, far.index);
+    const Neighbour& beyond = marks.after[after];
+    offerGaps(std::int64_t{Low(rects_[after], axis)} - beyond.gap - high, Outline, after, after, beyond.index);
   }
 }
 
