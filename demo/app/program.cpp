@@ -134,8 +134,7 @@ class Program {
   void dispatch(MSG& message) {
     nested.outer_dispatching = true;
     nested.outer_dispatch_start = GetTickCount();
-    TranslateMessage(&message);
-    DispatchMessageA(&message);
+    forms::dispatch_message(message);
     nested.outer_dispatching = false;
   }
 

@@ -31,5 +31,28 @@ TEST_F(CrossedClick, PressAndReleaseOnDifferentWindowsShowNoMessage) {
   EXPECT_EQ(boxes[0].text, "D");
 }
 
+// A tap gives the press and its release together: it shows what a slow click
+// shows, on the container and on a control that takes its own clicks.
+TEST_F(CrossedClick, ATapShowsWhatASlowClickShows) {
+  const POINT container = client_point(window("PicContainer"), kEmptyInContainer.x, kEmptyInContainer.y);
+  const POINT text1 = centre(window("Text1"));
+  const auto texts = [](const std::vector<SeenMessageBox>& boxes) {
+    std::vector<std::string> shown;
+    for (const SeenMessageBox& box : boxes) shown.push_back(box.text);
+    return shown;
+  };
+  const std::vector<std::string> d{"D"};
+  EXPECT_EQ(texts(tap(container)), d);
+  pause();
+  EXPECT_EQ(texts(tap(text1)), std::vector<std::string>{}) << "a press on a control starts its drag";
+  pause();
+  click(centre(window("CmdDisable")));
+  pause();
+  EXPECT_EQ(texts(click_seeing_boxes(text1)), d);
+  pause();
+  EXPECT_EQ(texts(tap(text1)), d);
+  EXPECT_EQ(GetCapture(), nullptr);
+}
+
 }  // namespace
 }  // namespace demo_test

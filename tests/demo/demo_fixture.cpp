@@ -150,8 +150,20 @@ std::vector<std::string> DemoTest::log() const {
 }
 
 std::vector<SeenMessageBox> DemoTest::play(const demo::ReplayCommand& command) {
+  return play_steps(demo::input_steps(command));
+}
+
+std::vector<SeenMessageBox> DemoTest::tap(POINT point) {
+  std::vector<INPUT> inputs;
+  demo::append_mouse_move(inputs, point.x, point.y);
+  demo::append_mouse_button(inputs, true);
+  demo::append_mouse_button(inputs, false);
+  return play_steps({std::move(inputs)});
+}
+
+std::vector<SeenMessageBox> DemoTest::play_steps(std::deque<std::vector<INPUT>> steps) {
   Playing now;
-  now.steps = demo::input_steps(command);
+  now.steps = std::move(steps);
   playing = &now;
   UINT_PTR timer = SetTimer(nullptr, 0, 10, play_tick);
   while (!now.steps.empty()) {

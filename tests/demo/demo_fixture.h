@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -65,6 +66,11 @@ class DemoTest : public ::testing::Test {
   // Enter, as a person would, and returned.
   std::vector<SeenMessageBox> play(const demo::ReplayCommand& command);
   std::vector<SeenMessageBox> click_seeing_boxes(POINT point);
+  // A press and its release at point in one go, as a tap or a tool's click
+  // gives them: both are queued before anything handles the press.
+  std::vector<SeenMessageBox> tap(POINT point);
+  // Sends each step's inputs in one go, handling them before the next step.
+  std::vector<SeenMessageBox> play_steps(std::deque<std::vector<INPUT>> steps);
   // Runs code that opens a message box and plays the commands into it, as a
   // person goes on while the box waits; seen is called once with the box when
   // it is up. True when the input closed it; a box the input left open is

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "forms/app.h"
 #include "forms_fixture.h"
+#include "support/input.h"
 #include "win32_host.h"
 
 namespace forms_test {
@@ -103,6 +105,79 @@ TEST_F(ClickTracking, APressThatLosesTheMouseIsNoClick) {
   ReleaseCapture();
   mouse_up(on_left());
   EXPECT_EQ(heard_, std::vector<std::string>{});
+}
+
+// A procedure put in front of the run time's, as a layer above it subclasses
+// a window, that pumps messages while it handles a left press before passing
+// it on: whatever the mouse did meanwhile reaches the run time first.
+WNDPROC g_run_time_proc = nullptr;
+LRESULT CALLBACK pumping_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_LBUTTONDOWN) forms::do_events();
+  return CallWindowProcA(g_run_time_proc, window, message, wparam, lparam);
+}
+
+class PumpingPress : public ClickTracking {
+ protected:
+  void SetUp() override {
+    ClickTracking::SetUp();
+    g_run_time_proc = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(left_->hwnd(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(pumping_proc)));
+    left_->on_mouse_down = [this](const forms::MouseEvent&) { heard_.push_back("left down"); };
+    left_->on_mouse_up = [this](const forms::MouseEvent&) { heard_.push_back("left up"); };
+    left_->on_mouse_move = [this](const forms::MouseEvent& event) {
+      if (event.button) heard_.push_back("left drag");
+    };
+    Win32HostAdvanceClock(1000);
+    mouse_move(on_left());
+    heard_.clear();
+  }
+};
+
+// Everything queued before one pump: the host hears it in the order it happened.
+TEST_F(PumpingPress, ATapIsAClickAfterItsPressAndRelease) {
+  const POINT at = on_left();
+  testing_support::click(at.x, at.y);
+  pump();
+  EXPECT_EQ(heard_, (std::vector<std::string>{"left down", "left up", "left click"}));
+  EXPECT_EQ(GetCapture(), nullptr);
+}
+
+TEST_F(PumpingPress, MovesAndAReleaseComeAfterThePress) {
+  const POINT at = on_left();
+  testing_support::press(at.x, at.y);
+  testing_support::move_to(at.x + 5, at.y + 3);
+  testing_support::release(at.x + 5, at.y + 3);
+  pump();
+  EXPECT_EQ(heard_, (std::vector<std::string>{"left down", "left drag", "left up", "left click"}));
+}
+
+TEST_F(PumpingPress, TwoTapsAreAClickAndADoubleClick) {
+  const POINT at = on_left();
+  testing_support::double_click(at.x, at.y);
+  pump();
+  EXPECT_EQ(heard_, (std::vector<std::string>{"left down", "left up", "left click", "left down", "left dblclick",
+                                              "left up"}));
+}
+
+TEST_F(PumpingPress, ATapReleasedOverAnotherWindowIsNoClick) {
+  const POINT at = on_left();
+  testing_support::press(at.x, at.y);
+  testing_support::release(on_right().x, on_right().y);
+  pump();
+  EXPECT_EQ(heard_, (std::vector<std::string>{"left down"}));
+  EXPECT_EQ(GetCapture(), nullptr);
+}
+
+// A handler of the press that unloads the form drops what waited for it.
+TEST_F(PumpingPress, APressWhoseHandlerUnloadsTheFormEndsThere) {
+  left_->on_mouse_down = [this](const forms::MouseEvent&) {
+    heard_.push_back("left down");
+    form_->unload();
+  };
+  const POINT at = on_left();
+  testing_support::click(at.x, at.y);
+  pump();
+  EXPECT_EQ(heard_, (std::vector<std::string>{"left down"}));
 }
 
 }  // namespace

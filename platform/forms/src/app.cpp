@@ -4,6 +4,7 @@
 
 #include "app_state.h"
 #include "forms/form.h"
+#include "press_dispatch.h"
 #include "tab_order.h"
 
 namespace forms {
@@ -31,6 +32,13 @@ HINSTANCE app_instance() { return GetModuleHandleA(nullptr); }
 
 const std::vector<Form*>& loaded_forms() { return state().loaded; }
 
+void dispatch_message(const MSG& msg) {
+  if (detail::move_focus_on_tab(msg)) return;
+  const detail::PressDispatch press(msg);
+  TranslateMessage(&msg);
+  DispatchMessageA(&msg);
+}
+
 int run(Form& startup) {
   AppState& app = state();
   ++app.running;
@@ -40,9 +48,7 @@ int run(Form& startup) {
     MSG msg;
     BOOL got;
     while ((got = GetMessageA(&msg, nullptr, 0, 0)) > 0) {
-      if (detail::move_focus_on_tab(msg)) continue;
-      TranslateMessage(&msg);
-      DispatchMessageA(&msg);
+      dispatch_message(msg);
     }
     if (got == 0) code = static_cast<int>(msg.wParam);
   }
@@ -57,9 +63,7 @@ void do_events() {
       PostQuitMessage(static_cast<int>(msg.wParam));
       return;
     }
-    if (detail::move_focus_on_tab(msg)) continue;
-    TranslateMessage(&msg);
-    DispatchMessageA(&msg);
+    dispatch_message(msg);
   }
 }
 

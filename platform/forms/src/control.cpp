@@ -123,8 +123,7 @@ LRESULT Control::handle_message(UINT message, WPARAM wparam, LPARAM lparam) {
   const LRESULT result = call_previous(message, wparam, lparam);
   // The control's own handling (a button press capturing the mouse) comes first.
   if (detail::is_mouse_message(message) && IsWindow(window) && hwnd_ == window) {
-    const detail::MouseTarget target = detail::mouse_target(*this, window, lparam, clicks_by_mouse(), clicks_);
-    detail::raise_mouse_events(target, window, message, wparam, lparam, clicks_);
+    detail::handle_mouse_message(*this, window, message, wparam, lparam, clicks_by_mouse(), clicks_);
   }
   detail::note_capture_change(message, clicks_);
   return result;

@@ -166,8 +166,7 @@ LRESULT Form::handle_message(UINT message, WPARAM wparam, LPARAM lparam) {
   HWND window = hwnd_;
   result = DefWindowProcA(window, message, wparam, lparam);
   if (detail::is_mouse_message(message) && hwnd_ == window) {
-    const detail::MouseTarget target = detail::mouse_target(*this, window, lparam, true, clicks_);
-    detail::raise_mouse_events(target, window, message, wparam, lparam, clicks_);
+    detail::handle_mouse_message(*this, window, message, wparam, lparam, true, clicks_);
   }
   detail::note_capture_change(message, clicks_);
   return result;

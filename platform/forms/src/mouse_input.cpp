@@ -1,9 +1,13 @@
 #include "mouse_input.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "event_scope.h"
 #include "forms/container.h"
 #include "forms/object.h"
 #include "forms/twips.h"
+#include "press_dispatch.h"
 
 namespace forms::detail {
 
@@ -45,6 +49,14 @@ int message_button(UINT message) {
   }
 }
 
+// Who a mouse message in a window is for: the window's own object, or a
+// windowless control its container draws.
+struct MouseTarget {
+  Object* object = nullptr;
+  RECT area{};          // in client pixels of the window; event positions are relative to it
+  bool clicks = false;  // Click and DblClick come from the mouse, not from notifications
+};
+
 // The window keeps the mouse from a left press to its release, as long as the
 // button is still down when the press is handled (a nested loop may have taken
 // the release out of the queue already). False when it is up.
@@ -61,10 +73,6 @@ bool released_over(HWND window, POINT point) {
   return WindowFromPoint(point) == window;
 }
 
-}  // namespace
-
-bool is_mouse_message(UINT message) { return message >= WM_MOUSEFIRST && message <= WM_MBUTTONDBLCLK; }
-
 MouseTarget mouse_target(Object& object, HWND window, LPARAM lparam, bool clicks, const ClickTracker& tracker) {
   MouseTarget target{&object, RECT{}, clicks};
   GetClientRect(window, &target.area);
@@ -75,8 +83,9 @@ MouseTarget mouse_target(Object& object, HWND window, LPARAM lparam, bool clicks
   return target;
 }
 
+// released: the press's release has come already and waits behind it.
 void raise_mouse_events(const MouseTarget& target, HWND window, UINT message, WPARAM wparam, LPARAM lparam,
-                        ClickTracker& tracker) {
+                        bool released, ClickTracker& tracker) {
   Object& object = *target.object;
   const POINT point{static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam))};
   MouseEvent event;
@@ -92,7 +101,7 @@ void raise_mouse_events(const MouseTarget& target, HWND window, UINT message, WP
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
       if (message == WM_LBUTTONDOWN) {
-        tracker.pressed = hold_press(window) ? &object : nullptr;
+        tracker.pressed = hold_press(window) || released ? &object : nullptr;
         tracker.clicked = nullptr;
       }
       raise(object.on_mouse_down, event);
@@ -126,6 +135,29 @@ void raise_mouse_events(const MouseTarget& target, HWND window, UINT message, WP
       }
       break;
     }
+  }
+}
+
+}  // namespace
+
+bool is_mouse_message(UINT message) { return message >= WM_MOUSEFIRST && message <= WM_MBUTTONDBLCLK; }
+
+void handle_mouse_message(Object& object, HWND window, UINT message, WPARAM wparam, LPARAM lparam, bool clicks,
+                          ClickTracker& tracker) {
+  if (wait_for_earlier_press(window, message, wparam, lparam)) return;
+  std::vector<WaitingMouseMessage> messages{{message, wparam, lparam}};
+  if (message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK) {
+    const std::vector<WaitingMouseMessage> waiting = take_waiting_messages(window);
+    messages.insert(messages.end(), waiting.begin(), waiting.end());
+  }
+  for (auto it = messages.begin(); it != messages.end(); ++it) {
+    // A handler may have destroyed the window, and the object with it.
+    if (it != messages.begin() && !IsWindow(window)) return;
+    const bool released = std::any_of(it + 1, messages.end(), [](const WaitingMouseMessage& later) {
+      return later.message == WM_LBUTTONUP;
+    });
+    raise_mouse_events(mouse_target(object, window, it->lparam, clicks, tracker), window, it->message, it->wparam,
+                       it->lparam, released, tracker);
   }
 }
 

@@ -22,6 +22,12 @@ HINSTANCE app_instance();
 // last loaded form is unloaded. Returns the exit code (0 when every form was
 // unloaded).
 int run(Form& startup);
+// Hands a message taken from the queue to its window as the run time's own
+// loops do: Tab and Shift+Tab move the focus through a form's controls, and a
+// left press is followed while it is dispatched, so that its release, taken
+// from the queue meanwhile, still comes after it and makes a Click. A
+// program with a message loop of its own dispatches through this.
+void dispatch_message(const MSG& msg);
 // Dispatches every message waiting for the thread, then returns. A WM_QUIT
 // met on the way is posted again so the outer loop still sees it.
 void do_events();
