@@ -84,6 +84,30 @@ void SetAlignmentGuides(HWND window, BOOL flag);
 // Pixels within which the guides snap: 4 until set, clamped to 1..64.
 void SetGuideThreshold(HWND window, LONG pixels);
 
+// Commands for the selection of a multi-selecting container; each child that
+// changes hears BeginDrag, DragMove or DragResize and StopDrag as for a drag
+// of one step, may cancel or steer it, and the command is one entry of the
+// history. Nothing happens while a drag or a band runs.
+
+enum class AlignEdge { Lefts, Centres, Rights, Tops, Middles, Bottoms };
+// Lines the selected children up with the primary one.
+void AlignSelection(HWND window, AlignEdge edge);
+
+enum class SameSize { Width, Height, Both };
+// Gives the selected children the primary one's width, height or both, their
+// left and top edges staying.
+void MakeSameSize(HWND window, SameSize which);
+
+enum class Spacing { Horizontal, Vertical };
+// Leaves equal gaps between three or more selected children, the first and
+// the last along the axis staying where they are.
+void SpaceEvenly(HWND window, Spacing axis);
+
+// Puts the selected children above or below their siblings, in their order;
+// no drag events, as nothing moves.
+void BringToFront(HWND window);
+void SendToBack(HWND window);
+
 // Undo history. The engine keeps one history of the layout changes it applies: drops,
 // moves and resizes, applied edits. Changes made by the host's own code are
 // not in it, unless the host wraps them in BeginLayoutChange and

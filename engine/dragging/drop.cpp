@@ -9,6 +9,7 @@
 #include "engine/engine_state.h"
 #include "engine/event_sink.h"
 #include "engine/grid/snap.h"
+#include "engine/history/history.h"
 #include "engine/keyboard/keyboard.h"
 #include "engine/properties.h"
 #include "engine/selection/grab_boxes.h"
@@ -94,6 +95,8 @@ void DropGroup(HWND container, HWND primary) {
     if (m.target && IsWindow(m.child)) placed.push_back(m.child);
   }
   BeginLayoutChange(placed.data(), static_cast<int>(placed.size()));
+  RememberSelection(container);
+  if (chosen) RememberSelection(chosen);
   std::vector<HWND> moved;
   for (GroupMember& m : members) {
     if (!m.target || !IsWindow(m.child) || GetParent(m.child) != container) continue;
@@ -101,11 +104,11 @@ void DropGroup(HWND container, HWND primary) {
     PlaceChild(container, m.target, m.child, m.rect);
     if (m.target != container) moved.push_back(m.child);
   }
-  EndLayoutChange();
   const HWND home = IsWindow(primary) ? GetParent(primary) : container;
   if (IsAttachedContainer(home)) FocusKeyboardLayout(home);
   SelectGroup(container, SelectedChildren(container));
   if (!moved.empty()) SelectGroup(chosen, moved);
+  EndLayoutChange();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "engine/engine_state.h"
 #include "engine/event_sink.h"
+#include "engine/history/history.h"
 #include "engine/keyboard/keyboard.h"
 
 namespace m_Tolvane {
@@ -43,6 +44,7 @@ void ReportAndPlaceSteps(HWND container, std::vector<OneStep> steps) {
     children.push_back(step.child);
   }
   BeginLayoutChange(children.data(), static_cast<int>(children.size()));
+  RememberSelection(container);
   for (OneStep& step : standing) {
     if (StillStepping(container, step.child)) PlaceChild(container, container, step.child, step.rect);
   }

@@ -77,36 +77,52 @@ void Raise(HWND container, HWND child, const Direction& direction) {
   if (const auto events = GetEventSink(container)) ((*events).*direction.raise)(container, child);
 }
 
-// Each window goes back to its layout; it is selected in the container it
-// ends in, and the container it left lets go of it.
-void Apply(const HistoryEntry& entry, const Direction& direction) {
-  if (const auto& selection = (entry.front().*direction.to).selection) {
-    const HWND container = entry.front().window;
+bool IsSelectionChange(const WindowChange& change) { return change.before.selection.has_value(); }
+
+using Selections = std::vector<std::pair<HWND, std::vector<HWND>>>;
+
+// The selections the entry recorded, of the windows still in their containers.
+Selections RecordedSelections(const HistoryEntry& entry, const Direction& direction) {
+  Selections selections;
+  for (const WindowChange& change : entry) {
+    if (!IsSelectionChange(change)) continue;
     std::vector<HWND> children;
-    std::ranges::copy_if(*selection, std::back_inserter(children),
-                         [&](HWND child) { return IsWindow(child) && GetParent(child) == container; });
-    if (IsAttachedContainer(container)) SelectGroup(container, children);
-    return;
+    std::ranges::copy_if(*(change.*direction.to).selection, std::back_inserter(children),
+                         [&](HWND child) { return IsWindow(child) && GetParent(child) == change.window; });
+    selections.emplace_back(change.window, std::move(children));
   }
+  return selections;
+}
+
+// Each window goes back to its layout; it is selected in the container it
+// ends in (the first of the entry there the primary one, unless the entry
+// recorded that container's selection), and the container it left lets go of
+// it.
+void Apply(const HistoryEntry& entry, const Direction& direction) {
   std::vector<LaidOutWindow> windows;
   for (const WindowChange& change : entry) {
+    if (IsSelectionChange(change)) continue;
     const HWND left = (change.*direction.from).parent;
     const HWND now = (change.*direction.to).parent;
     if (left != now && left && GetPropHandle<HWND>(left, Prop::SelectedHwnd) == change.window) ClearSelection(left);
     windows.push_back({change.window, change.*direction.to});
   }
   ApplyWindowLayouts(windows);
-  // The first window of the entry in each container is its primary child.
-  std::vector<std::pair<HWND, std::vector<HWND>>> groups;
+  Selections groups = RecordedSelections(entry, direction);
+  const auto recorded = static_cast<std::ptrdiff_t>(groups.size());
   for (const WindowChange& change : entry) {
     const HWND now = (change.*direction.to).parent;
-    if (!now || !IsAttachedContainer(now) || !IsWindow(change.window)) continue;
-    auto group = std::ranges::find(groups, now, &std::pair<HWND, std::vector<HWND>>::first);
+    if (IsSelectionChange(change) || !now || !IsWindow(change.window)) continue;
+    auto group = std::ranges::find(groups, now, &Selections::value_type::first);
+    if (group - groups.begin() < recorded) continue;
     if (group == groups.end()) group = groups.insert(groups.end(), {now, {}});
     group->second.push_back(change.window);
   }
-  for (const auto& [container, children] : groups) SelectGroup(container, children);
+  for (const auto& [container, children] : groups) {
+    if (IsAttachedContainer(container)) SelectGroup(container, children);
+  }
   for (const WindowChange& change : entry) {
+    if (IsSelectionChange(change)) continue;
     const HWND left = (change.*direction.from).parent;
     const HWND now = (change.*direction.to).parent;
     if (now) Raise(now, change.window, direction);
@@ -123,6 +139,15 @@ BOOL Step(std::vector<HistoryEntry>& from, std::vector<HistoryEntry>& to, const 
   Apply(entry, direction);
   History().applying = false;
   return m_API::HostTrue;
+}
+
+// A change of the container that keeps its selection, before and after alike
+// for now; its layout is never put back.
+WindowChange SelectionNow(HWND container) {
+  WindowChange change{container, m_API::GetWindowClassName(container), ReadWindowLayout(container), {}};
+  change.before.selection = SelectedChildren(container);
+  change.after = change.before;
+  return change;
 }
 
 void Push(HistoryEntry entry) {
@@ -145,19 +170,33 @@ void ForgetWindowInHistory(HWND window) {
     for (HistoryEntry& entry : *stack) {
       std::erase_if(entry, [&](const WindowChange& change) { return Mentions(change, window); });
       for (WindowChange& change : entry) ForgetSelected(change, window);
+      std::erase_if(entry, [](const WindowChange& change) {
+        return IsSelectionChange(change) && change.before.selection == change.after.selection;
+      });
     }
     std::erase_if(*stack, [](const HistoryEntry& entry) { return entry.empty(); });
   }
   std::erase_if(history.open, [&](const WindowChange& change) { return Mentions(change, window); });
+  std::erase_if(history.open_selections, [&](const WindowChange& change) { return Mentions(change, window); });
+  for (WindowChange& change : history.open_selections) ForgetSelected(change, window);
 }
 
 void RecordSelectionChange(HWND container, const std::vector<HWND>& before, const std::vector<HWND>& after) {
   if (before == after) return;
-  WindowChange change{container, m_API::GetWindowClassName(container), ReadWindowLayout(container), {}};
-  change.after = change.before;
+  WindowChange change = SelectionNow(container);
   change.before.selection = before;
   change.after.selection = after;
   Push(HistoryEntry{std::move(change)});
+}
+
+void RememberSelection(HWND container) {
+  HistoryState& history = History();
+  // One selected child at a time is what the entry's windows give anyway.
+  if (history.open_changes == 0 || !IsWindow(container) || !HasMultiSelect(container) ||
+      std::ranges::any_of(history.open_selections, [&](const auto& c) { return c.window == container; })) {
+    return;
+  }
+  history.open_selections.push_back(SelectionNow(container));
 }
 
 void BeginLayoutChange(const HWND* windows, int count) {
@@ -182,6 +221,12 @@ void EndLayoutChange() {
     if (!SameLayout(change.before, change.after)) entry.push_back(std::move(change));
   }
   history.open.clear();
+  for (WindowChange& change : history.open_selections) {
+    if (entry.empty() || !IsWindow(change.window)) continue;
+    change.after.selection = SelectedChildren(change.window);
+    entry.push_back(std::move(change));
+  }
+  history.open_selections.clear();
   if (!entry.empty()) Push(std::move(entry));
 }
 

@@ -28,6 +28,8 @@ struct HistoryState {
   // EndLayoutChange; nested pairs add to the same entry.
   int open_changes = 0;
   std::vector<WindowChange> open;
+  // The selections of the containers the open change remembers.
+  std::vector<WindowChange> open_selections;
   // An undo or redo is putting windows back (and pumping messages meanwhile).
   bool applying = false;
 };
@@ -40,6 +42,12 @@ inline constexpr size_t HistoryLimit = 256;
 // A change of the container's selection alone, as one entry; none when the
 // two are the same.
 void RecordSelectionChange(HWND container, const std::vector<HWND>& before, const std::vector<HWND>& after);
+
+// While a layout change is open: the container's selection now, and as the
+// change ends, go into its entry (when it has one), so that an undo or redo
+// selects what was selected rather than only the windows it moves. Only for
+// multi-selecting containers.
+void RememberSelection(HWND container);
 
 // Drops everything the history holds about a window, or with it as a parent:
 // it is being destroyed or detached.
