@@ -56,8 +56,10 @@ function(brisquel_install_layer name public_include)
 endfunction()
 
 # The Win32 libraries a layer above platform/win32 links against, and the
-# system libraries our Win32 layer draws on.
-set(WIN32_PLATFORM_MODULES sdl2 freetype2 fontconfig libpng pixman-1)
+# system libraries our Win32 layer draws on. SDL is opened only when a window
+# is, so only its headers are needed to build.
+set(WIN32_PLATFORM_MODULES freetype2 fontconfig libpng pixman-1)
+set(WIN32_WINDOW_MODULE sdl2)
 if(PORTABILITY_CHECK)
   set(WIN32_LIBS user32 gdi32 kernel32)
 else()

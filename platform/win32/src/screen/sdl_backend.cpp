@@ -1,14 +1,13 @@
 // The framebuffer in a real window, at an integer zoom. Presents only the
 // damaged rectangles, turns SDL's mouse and keyboard into SendInput, and shows
 // the cursor that SetCursor chose.
-#include <SDL.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <map>
 
 #include "screen/backend.h"
 #include "screen/sdl_keys.h"
+#include "screen/sdl_library.h"
 #include "screen/sizing_cursor.h"
 #include "user/cursor.h"
 
@@ -34,49 +33,50 @@ SDL_SystemCursor sdl_cursor_for(int id) {
 
 class SdlBackend : public Backend {
  public:
-  explicit SdlBackend(const Win32HostBootOptions& o) : width_(o.width), height_(o.height), scale_(o.scale) {}
+  SdlBackend(const SdlLibrary& sdl, const Win32HostBootOptions& o)
+      : sdl_(&sdl), width_(o.width), height_(o.height), scale_(o.scale) {}
 
   ~SdlBackend() override {
-    for (auto& [id, cursor] : cursors_) SDL_FreeCursor(cursor);
-    if (texture_) SDL_DestroyTexture(texture_);
-    if (renderer_) SDL_DestroyRenderer(renderer_);
-    if (window_) SDL_DestroyWindow(window_);
+    for (auto& [id, cursor] : cursors_) sdl_->SDL_FreeCursor(cursor);
+    if (texture_) sdl_->SDL_DestroyTexture(texture_);
+    if (renderer_) sdl_->SDL_DestroyRenderer(renderer_);
+    if (window_) sdl_->SDL_DestroyWindow(window_);
     // SDL_QuitSubSystem would unload the X libraries it opened, leaving their
     // allocations unattributable; they stay until the process ends.
   }
 
   bool open() {
     // The software renderer is fast enough for damaged rectangles and needs no GL driver.
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    sdl_->SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     // SDL turns SIGINT and SIGTERM into SDL_QUIT, so a program told to stop
     // ends through its message loop as if its window had been closed.
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-      std::fprintf(stderr, "win32: SDL: %s\n", SDL_GetError());
+    if (sdl_->SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      std::fprintf(stderr, "win32: SDL: %s\n", sdl_->SDL_GetError());
       return false;
     }
     if (scale_ == WIN32_HOST_SCALE_AUTO) scale_ = desktop_scale();
-    window_ = SDL_CreateWindow("Brisquel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_ * scale_,
+    window_ = sdl_->SDL_CreateWindow("Brisquel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_ * scale_,
                                height_ * scale_, 0);
-    if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (window_) renderer_ = sdl_->SDL_CreateRenderer(window_, -1, 0);
     if (renderer_)
-      texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width_, height_);
+      texture_ = sdl_->SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width_, height_);
     if (!texture_) {
-      std::fprintf(stderr, "win32: SDL: %s\n", SDL_GetError());
+      std::fprintf(stderr, "win32: SDL: %s\n", sdl_->SDL_GetError());
       return false;
     }
-    SDL_StartTextInput();
+    sdl_->SDL_StartTextInput();
     fit_view();
     return true;
   }
 
   void pump(Framebuffer& fb) override {
     SDL_Event e;
-    while (SDL_PollEvent(&e)) handle(e);
+    while (sdl_->SDL_PollEvent(&e)) handle(e);
     show_cursor();
     if (fb.damage.empty()) return;
     for (const RECT& r : fb.damage.rects()) {
       SDL_Rect rect{r.left, r.top, r.right - r.left, r.bottom - r.top};
-      SDL_UpdateTexture(texture_, &rect, fb.row(r.top) + r.left, fb.stride * 4);
+      sdl_->SDL_UpdateTexture(texture_, &rect, fb.row(r.top) + r.left, fb.stride * 4);
     }
     fb.damage.clear();
     present();
@@ -99,7 +99,7 @@ class SdlBackend : public Backend {
       case SDL_MOUSEBUTTONUP: button(e.button); break;
       case SDL_MOUSEWHEEL: {
         int x = 0, y = 0;
-        SDL_GetMouseState(&x, &y);
+        sdl_->SDL_GetMouseState(&x, &y);
         mouse(x, y, MOUSEEVENTF_WHEEL, static_cast<DWORD>(e.wheel.y * 120));
         break;
       }
@@ -113,7 +113,7 @@ class SdlBackend : public Backend {
   // The largest zoom at which the window fits the desktop's usable area.
   int desktop_scale() const {
     SDL_Rect usable{};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
+    if (sdl_->SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
     return std::clamp(std::min(usable.w / width_, usable.h / height_), 1, 8);
   }
 
@@ -121,17 +121,17 @@ class SdlBackend : public Backend {
   // that fits when the window manager made the window smaller, centred.
   void fit_view() {
     int w = 0, h = 0;
-    SDL_GetWindowSize(window_, &w, &h);
+    sdl_->SDL_GetWindowSize(window_, &w, &h);
     shown_scale_ = std::clamp(std::min(w / width_, h / height_), 1, scale_);
     view_ = SDL_Rect{(w - width_ * shown_scale_) / 2, (h - height_ * shown_scale_) / 2, width_ * shown_scale_,
                      height_ * shown_scale_};
   }
 
   void present() {
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, &view_);
-    SDL_RenderPresent(renderer_);
+    sdl_->SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    sdl_->SDL_RenderClear(renderer_);
+    sdl_->SDL_RenderCopy(renderer_, texture_, nullptr, &view_);
+    sdl_->SDL_RenderPresent(renderer_);
   }
 
   // The screen pixel under a window pixel: each screen pixel is a square of
@@ -205,25 +205,26 @@ class SdlBackend : public Backend {
     shown_cursor_ = id;
     SDL_Cursor*& cursor = cursors_[id];
     if (!cursor) cursor = make_cursor(id);
-    if (cursor) SDL_SetCursor(cursor);
+    if (cursor) sdl_->SDL_SetCursor(cursor);
   }
 
-  static SDL_Cursor* make_cursor(int id) {
+  SDL_Cursor* make_cursor(int id) const {
     SDL_Cursor* cursor = nullptr;
     if (const std::optional<CursorImage> image = sizing_cursor_image(id)) cursor = color_cursor(*image);
-    return cursor ? cursor : SDL_CreateSystemCursor(sdl_cursor_for(id));
+    return cursor ? cursor : sdl_->SDL_CreateSystemCursor(sdl_cursor_for(id));
   }
 
-  static SDL_Cursor* color_cursor(const CursorImage& image) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(image.argb.data()),
+  SDL_Cursor* color_cursor(const CursorImage& image) const {
+    SDL_Surface* surface = sdl_->SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(image.argb.data()),
                                                               image.width, image.height, 32, image.width * 4,
                                                               SDL_PIXELFORMAT_ARGB8888);
     if (!surface) return nullptr;
-    SDL_Cursor* cursor = SDL_CreateColorCursor(surface, image.hot_x, image.hot_y);
-    SDL_FreeSurface(surface);
+    SDL_Cursor* cursor = sdl_->SDL_CreateColorCursor(surface, image.hot_x, image.hot_y);
+    sdl_->SDL_FreeSurface(surface);
     return cursor;
   }
 
+  const SdlLibrary* sdl_;
   int width_, height_, scale_;
   int shown_scale_ = 1;
   SDL_Rect view_{};
@@ -238,7 +239,9 @@ class SdlBackend : public Backend {
 }  // namespace
 
 std::unique_ptr<Backend> make_sdl_backend(const Win32HostBootOptions& options) {
-  auto backend = std::make_unique<SdlBackend>(options);
+  const SdlLibrary* sdl = sdl_library();
+  if (!sdl) return nullptr;
+  auto backend = std::make_unique<SdlBackend>(*sdl, options);
   if (!backend->open()) return nullptr;
   return backend;
 }
