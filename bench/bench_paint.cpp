@@ -129,29 +129,61 @@ void churn(const CrowdedForm& crowd, const std::vector<POINT>& places, Steps& st
   steps.paint.add(bench::seconds_of(pump));
 }
 
-// The same places in both forms, inside the part of the large one that the
-// small one covers: what each step touches is alike, only the number of
-// siblings differs.
-void BM_ChildrenAmongSiblings(benchmark::State& state) {
+// Rounds over a form of `count` children and one of 1,000, at the same random
+// places inside the part of the large one that the small one covers: what
+// each step touches is alike, only the number of siblings differs. The
+// iteration's time is the `timed` step's among the many.
+template <class Round>
+void among_siblings(benchmark::State& state, int count, int columns, int places_per_round,
+                    bench::Fastest Steps::*timed, Round round, Steps& among_large, Steps& among_small) {
   boot(1600, 900);
-  const CrowdedForm large(10000, 100, 0), small(1000, 40, 1100);
+  const CrowdedForm large(count, columns, 0), small(1000, 40, 1100);
   pump();
   std::mt19937 random(12);
   std::uniform_int_distribution<int> x(0, small.columns * CrowdedForm::kPitchX - 12);
   std::uniform_int_distribution<int> y(0, small.rows * CrowdedForm::kPitchY - 10);
-  Steps among_large, among_small;
   for (auto _ : state) {
     std::vector<POINT> places;
-    for (int i = 0; i < 2 * kChildrenPerRound; ++i) places.push_back(POINT{x(random), y(random)});
-    churn(large, places, among_large);
-    churn(small, places, among_small);
-    state.SetIterationTime(among_large.create.seconds());
+    for (int i = 0; i < places_per_round; ++i) places.push_back(POINT{x(random), y(random)});
+    round(large, places, among_large);
+    round(small, places, among_small);
+    state.SetIterationTime((among_large.*timed).seconds());
   }
+}
+
+void BM_ChildrenAmongSiblings(benchmark::State& state) {
+  Steps among_large, among_small;
+  among_siblings(state, 10000, 100, 2 * kChildrenPerRound, &Steps::create, churn, among_large, among_small);
   bench::report(state, "create_", among_large.create, among_small.create, kChildrenPerRound);
   bench::report(state, "move_", among_large.move, among_small.move, kChildrenPerRound);
   bench::report(state, "destroy_", among_large.destroy, among_small.destroy, kChildrenPerRound);
   bench::report(state, "paint_", among_large.paint, among_small.paint, kChildrenPerRound);
 }
 BENCHMARK(BM_ChildrenAmongSiblings)->UseManualTime();
+
+// Children raised to the top among 50,000 siblings and then destroyed while
+// they are the topmost, beside the same among 1,000: neither should cost more
+// for the siblings beneath. What the steps expose is painted untimed.
+void raise_and_destroy(const CrowdedForm& crowd, const std::vector<POINT>& places, Steps& steps) {
+  std::vector<HWND> made;
+  for (const POINT& place : places) made.push_back(crowd.add(RECT{place.x, place.y, 12, 10}));
+  pump();
+  steps.move.add(bench::seconds_of([&] {
+    for (HWND child : made) SetWindowPos(child, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  }));
+  pump();
+  steps.destroy.add(bench::seconds_of([&] {
+    for (auto child = made.rbegin(); child != made.rend(); ++child) DestroyWindow(*child);
+  }));
+  pump();
+}
+
+void BM_TopmostChildAmongSiblings(benchmark::State& state) {
+  Steps among_large, among_small;
+  among_siblings(state, 50000, 250, kChildrenPerRound, &Steps::move, raise_and_destroy, among_large, among_small);
+  bench::report(state, "raise_", among_large.move, among_small.move, kChildrenPerRound);
+  bench::report(state, "destroy_", among_large.destroy, among_small.destroy, kChildrenPerRound);
+}
+BENCHMARK(BM_TopmostChildAmongSiblings)->UseManualTime();
 
 }  // namespace

@@ -12,7 +12,7 @@ POINT window_origin(const Window& window) {
 
 bool is_top_level(const Window& window) { return !window.parent; }
 
-const std::vector<Window*>& top_level_windows() { return desktop_window()->children; }
+const Siblings& top_level_windows() { return desktop_window()->children; }
 
 namespace {
 

@@ -12,7 +12,7 @@ namespace w32::paint {
 POINT window_origin(const Window& window);
 bool is_top_level(const Window& window);
 // The top-level windows, topmost first.
-const std::vector<Window*>& top_level_windows();
+const Siblings& top_level_windows();
 
 // Window coordinates are whatever the program set, so what painting derives
 // from them saturates instead of overflowing.

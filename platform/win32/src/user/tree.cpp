@@ -98,7 +98,7 @@ HWND WINAPI GetWindow(HWND hwnd, UINT command) {
   }
   if (is_root(*w)) return nullptr;
   // A window being destroyed has already left its siblings.
-  const std::vector<Window*>& siblings = container_of(*w)->children;
+  const Siblings& siblings = container_of(*w)->children;
   switch (command) {
     case GW_HWNDFIRST: return siblings.empty() ? nullptr : siblings.front()->handle;
     case GW_HWNDLAST: return siblings.empty() ? nullptr : siblings.back()->handle;

@@ -3,6 +3,7 @@
 // `paint` and reads the rest.
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,9 @@ struct ChildIndex;
 struct ChildIndexDeleter {
   void operator()(ChildIndex* index) const;
 };
+
+struct Window;
+using Siblings = std::deque<Window*>;
 
 struct WindowClass {
   ATOM atom = 0;
@@ -52,10 +56,11 @@ struct Window {
 
   // Child windows have `parent`; top-level windows have none and are the
   // children of desktop_window() (message-only windows have the message root
-  // as parent, and are never visible). z-order: children.front() is the topmost.
+  // as parent, and are never visible). z-order: children.front() is the topmost;
+  // windows come and go at both ends without moving the others.
   Window* parent = nullptr;
   Window* owner = nullptr;  // set for owned top-level windows
-  std::vector<Window*> children;
+  Siblings children;
   // Ascends down the z-order among siblings, with gaps so that a window moved
   // in the order needs a new key of its own only (zorder.cpp keeps them).
   uint64_t z_key = 0;

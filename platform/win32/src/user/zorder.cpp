@@ -14,7 +14,7 @@ namespace {
 constexpr uint64_t kFirstKey = uint64_t{1} << 62;
 constexpr uint64_t kKeyStep = uint64_t{1} << 32;
 
-using List = std::vector<Window*>;
+using List = Siblings;
 
 bool topmost(const Window* w) { return (w->ex_style & WS_EX_TOPMOST) && is_top_level(*w); }
 
