@@ -72,6 +72,10 @@ void ClsEvents::EventDragCancel(HWND hWndContainer, HWND hWndObject) {
   RaiseEvent(*this, handler_, [&](ClsEventsHandler& h) { h.DragCancel(hWndContainer, hWndObject); });
 }
 
+void ClsEvents::EventEditCancel(HWND hWndContainer, HWND hWndObject) {
+  RaiseEvent(*this, handler_, [&](ClsEventsHandler& h) { h.EditCancel(hWndContainer, hWndObject); });
+}
+
 void ClsEvents::EventUndo(HWND hWndContainer, HWND hWndObject) {
   RaiseEvent(*this, handler_, [&](ClsEventsHandler& h) { h.Undo(hWndContainer, hWndObject); });
 }

@@ -32,6 +32,7 @@ class ClsEvents : public std::enable_shared_from_this<ClsEvents> {
   BOOL ObjectDrop(HWND hWndContainerSource, HWND hWndContainer, HWND hWndObject);
 
   void EventDragCancel(HWND hWndContainer, HWND hWndObject);
+  void EventEditCancel(HWND hWndContainer, HWND hWndObject);
   void EventUndo(HWND hWndContainer, HWND hWndObject);
   void EventRedo(HWND hWndContainer, HWND hWndObject);
 

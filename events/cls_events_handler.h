@@ -27,6 +27,10 @@ class ClsEventsHandler {
 
   // Escape ended a drag: the object kept its place, size and container.
   virtual void DragCancel(HWND hWndContainer, HWND hWndObject) {}
+  // An edit the host heard begin (BeforeEdit) closed without its text
+  // applied and without AfterEdit: Escape, its object destroyed, its
+  // container detached, or another editor opened.
+  virtual void EditCancel(HWND hWndContainer, HWND hWndObject) {}
   // An undo or redo of the history has put the object where it now is;
   // raised on the container it is in and on the one it left, if another.
   virtual void Undo(HWND hWndContainer, HWND hWndObject) {}

@@ -40,6 +40,10 @@ std::string drag_cancel_line(HWND container, HWND object) {
   return container_and_object("DRAG CANCEL", container, object);
 }
 
+std::string edit_cancel_line(HWND container, HWND object) {
+  return container_and_object("EDIT CANCEL", container, object);
+}
+
 std::string undo_line(HWND container, HWND object) { return container_and_object("UNDO", container, object); }
 
 std::string redo_line(HWND container, HWND object) { return container_and_object("REDO", container, object); }

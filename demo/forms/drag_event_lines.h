@@ -14,6 +14,7 @@ std::string before_edit_line(HWND container, HWND object);
 std::string after_edit_line(HWND container, HWND object, const std::string& window_text);
 std::string object_drop_line(HWND container, HWND source, HWND object);
 std::string drag_cancel_line(HWND container, HWND object);
+std::string edit_cancel_line(HWND container, HWND object);
 std::string undo_line(HWND container, HWND object);
 std::string redo_line(HWND container, HWND object);
 

@@ -30,6 +30,10 @@ void DragEventLog::DragCancel(HWND hWndContainer, HWND hWndObject) {
   log_(drag_cancel_line(hWndContainer, hWndObject));
 }
 
+void DragEventLog::EditCancel(HWND hWndContainer, HWND hWndObject) {
+  log_(edit_cancel_line(hWndContainer, hWndObject));
+}
+
 void DragEventLog::Undo(HWND hWndContainer, HWND hWndObject) { log_(undo_line(hWndContainer, hWndObject)); }
 
 void DragEventLog::Redo(HWND hWndContainer, HWND hWndObject) { log_(redo_line(hWndContainer, hWndObject)); }

@@ -23,6 +23,7 @@ class DragEventLog : public ClsEventsHandler {
   void AfterEdit(HWND hWndContainer, HWND hWndObject, std::string& WindowText, BOOL& Cancel) override;
   void ObjectDrop(HWND hWndContainerSource, HWND hWndContainer, HWND hWndObject, BOOL& Reject) override;
   void DragCancel(HWND hWndContainer, HWND hWndObject) override;
+  void EditCancel(HWND hWndContainer, HWND hWndObject) override;
   void Undo(HWND hWndContainer, HWND hWndObject) override;
   void Redo(HWND hWndContainer, HWND hWndObject) override;
 

@@ -6,6 +6,7 @@
 #include "engine/attaching/window_procs.h"
 #include "engine/dragging/drag.h"
 #include "engine/dragging/drag_end.h"
+#include "engine/editor/editor.h"
 #include "engine/engine.h"
 #include "engine/engine_state.h"
 #include "engine/event_sink.h"
@@ -104,6 +105,11 @@ void DetachContainer(const HostObject* object) {
 
 void DetachContainerHwnd(HWND h) {
   if (!RestoreWndProc(h)) return;
+  // Told last, once the container is detached, as is a drag that ends here.
+  const std::weak_ptr<ClsEvents> events = GetEventSink(h);
+  const HWND editor = OpenEditor();
+  const bool editing = editor && GetParent(editor) == h;
+  const HWND edited = editing ? EditedChild(editor) : nullptr;
 
   RemovePropA(h, Prop::AcceptDragDrop);
   ForgetEventSinkToken(GetPropValue(h, Prop::ClassPtr));
@@ -125,10 +131,11 @@ void DetachContainerHwnd(HWND h) {
   UnsubclassChildren(h);
   DestroyGrabBoxes(h);
   if (State().ContainerList.empty()) UnregisterGrabBoxClass();
-  if (GetParent(State().EditorHwnd) == h) EndEdit(m_API::HostTrue);
+  if (editing) DiscardEdit();
   // Code outside the engine's own events (a timer, say) may detach the
   // container of a running drag, whose release then never reaches it.
   EndOrphanedDrag();
+  if (editing) RaiseEditCancel(events, h, edited);
 }
 
 void DetachAllContainers() {

@@ -31,7 +31,7 @@ LRESULT CALLBACK ChildWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
       ForgetWindowInHistory(hwnd);
       ForgetEditedText(hwnd);
       // An editor over the child has nothing left to apply its text to.
-      if (const HWND editor = OpenEditor(); editor && EditedChild(editor) == hwnd) DiscardEdit();
+      if (const HWND editor = OpenEditor(); editor && EditedChild(editor) == hwnd) CancelEdit();
       ForgetSecondary(hwnd);
       if (selected) {
         ClearSelection(parent);

@@ -2,6 +2,7 @@
 #include "engine/attaching/window_procs.h"
 #include "engine/dragging/drag.h"
 #include "engine/engine.h"
+#include "engine/editor/editor.h"
 #include "engine/engine_state.h"
 #include "engine/grid/grid.h"
 #include "engine/history/history.h"
@@ -22,6 +23,8 @@ LRESULT CALLBACK ContainerWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPa
   switch (msg) {
     case WM_DESTROY:
       if (BandRunning(hwnd)) CancelBand();
+      // Destroyed while attached: its editor goes with it unapplied.
+      if (const HWND editor = OpenEditor(); editor && GetParent(editor) == hwnd) CancelEdit();
       ForgetWindowInHistory(hwnd);
       UnsubclassChildren(hwnd);
       break;

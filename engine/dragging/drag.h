@@ -44,6 +44,9 @@ void EndEdit(BOOL cancel);
 // Closes an open editor without applying its text or raising AfterEdit.
 void DiscardEdit();
 
+// The same, and the host hears EditCancel.
+void CancelEdit();
+
 // The colours of the in-place editor, for the WM_CTLCOLOREDIT it sends to its
 // container: sets the text colour on dc and returns the background brush.
 HBRUSH ColorEditor(HDC dc);

@@ -2,6 +2,7 @@
 
 #include "engine/attaching/subclass.h"
 #include "engine/dragging/drag.h"
+#include "engine/dragging/drag_origin.h"
 #include "engine/dragging/group_drag.h"
 #include "engine/editor/editor.h"
 #include "engine/engine_state.h"
@@ -36,13 +37,14 @@ void ClearDragState() {
 
 bool EndOrphanedDrag() {
   EngineState& state = State();
-  if (state.Dragging && !IsAttachedContainer(state.CurContainer)) {
-    ReleaseDragResources();
-    ClearDragState();
-  }
+  if (state.Dragging && !StillInContainer(Origin().container, Origin().child)) CancelDrag();
   return !state.Dragging;
 }
 
 bool IsAttachedContainer(HWND window) { return PrevWndProc(window) != nullptr; }
+
+bool StillInContainer(HWND container, HWND child) {
+  return IsAttachedContainer(container) && IsWindow(child) && GetParent(child) == container;
+}
 
 }  // namespace m_Tolvane

@@ -14,12 +14,15 @@ void ReleaseDragResources();
 // container take their place again.
 void ClearDragState();
 
-// Host code may detach or destroy the drag's container; its window procedure
-// would then never see the release, so the drag ends here without a drop.
-// True when no drag is running afterwards.
+// Host code may detach or destroy the drag's container, or take the child
+// out of it; the release would then find nothing to drop, so the drag ends
+// here as a cancel. True when no drag is running afterwards.
 bool EndOrphanedDrag();
 
 // The window is an attached container (its own procedure is saved).
 bool IsAttachedContainer(HWND window);
+
+// The child is still a live child of the container, the container attached.
+bool StillInContainer(HWND container, HWND child);
 
 }  // namespace m_Tolvane

@@ -1,5 +1,9 @@
+#include <vector>
+
 #include "engine/dragging/drag.h"
 #include "engine/dragging/drag_end.h"
+#include "engine/dragging/drag_origin.h"
+#include "engine/dragging/drag_steps.h"
 #include "engine/dragging/group_drag.h"
 #include "engine/dragging/quick_click.h"
 #include "engine/engine_state.h"
@@ -70,21 +74,30 @@ void ContainerMouseDown(HWND hWndContainer, LONG x, LONG y) {
 void StartDrag(HWND hWndContainer, HWND hWndObject, LONG mode, const Press& press) {
   EngineState& state = State();
   if (state.Dragging) return;
-  if (HasEventSink(hWndContainer)) {
-    if (const auto events = GetEventSink(hWndContainer);
-        events && events->EventBeginDrag(hWndContainer, hWndObject)) {
-      PlaceGrabBoxes(hWndContainer, hWndObject);
+  const DragOrigin asked = FindOrigin(hWndContainer, hWndObject);
+  if (RaiseBeginDrag(hWndContainer, hWndObject)) {
+    if (!state.Dragging) {
+      SelectAfterCancel(asked);
       ShowSecondaryBoxes(hWndContainer, true);
-      return;
     }
-  }
-  // The handlers may have started a drag of their own or detached the container.
-  if (state.Dragging || !IsAttachedContainer(hWndContainer)) return;
-  GatherFollowers(hWndContainer, hWndObject);
-  if (state.Dragging || !IsAttachedContainer(hWndContainer) || !IsWindow(hWndObject)) {
-    if (!state.Dragging) Followers().clear();
     return;
   }
+  if (!state.Dragging && StillInContainer(hWndContainer, hWndObject)) GatherFollowers(hWndContainer, hWndObject);
+  // The handlers may have started a drag of their own, detached the container
+  // or taken the child out of it: the drag the host heard of ends at once.
+  if (state.Dragging || !StillInContainer(hWndContainer, hWndObject)) {
+    std::vector<HWND> followers;
+    if (!state.Dragging) {
+      for (const DragFollower& f : Followers()) followers.push_back(f.child);
+      Followers().clear();
+      SelectAfterCancel(asked);
+    }
+    RaiseDragCancel(asked, hWndObject);
+    for (const HWND follower : followers) RaiseDragCancel(asked, follower);
+    return;
+  }
+  // Where the handlers left the child.
+  Origin() = FindOrigin(hWndContainer, hWndObject);
 
   state.Dragging = m_API::HostTrue;
   state.CurContainer = hWndContainer;

@@ -6,6 +6,9 @@
 
 namespace m_Tolvane {
 
+// BeginDrag on the container's event object: true when cancelled.
+BOOL RaiseBeginDrag(HWND container, HWND child);
+
 // DragMove (mode 0) or DragResize on the container's event object; the
 // rectangle (screen pixels) and the mode come back as the host left them.
 void RaiseDragStep(HWND container, HWND child, RECT& rect, LONG& mode);

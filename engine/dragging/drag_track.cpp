@@ -8,14 +8,23 @@
 #include "engine/event_sink.h"
 #include "engine/grid/snap.h"
 #include "engine/guides/guides.h"
+#include "engine/history/history.h"
 #include "engine/properties.h"
 
 namespace m_Tolvane {
+
+BOOL RaiseBeginDrag(HWND container, HWND child) {
+  if (!HasEventSink(container)) return FALSE;
+  const auto events = GetEventSink(container);
+  const ReportingToHost reporting;
+  return events ? events->EventBeginDrag(container, child) : FALSE;
+}
 
 void RaiseDragStep(HWND container, HWND child, RECT& rect, LONG& mode) {
   if (!HasEventSink(container)) return;
   const auto events = GetEventSink(container);
   if (!events) return;
+  const ReportingToHost reporting;
   LONG Width = SaturatedSub(rect.right, rect.left);
   LONG Height = SaturatedSub(rect.bottom, rect.top);
   if (mode != 0) {

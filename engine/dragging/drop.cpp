@@ -2,6 +2,7 @@
 #include "engine/dragging/client_origin.h"
 #include "engine/dragging/drag.h"
 #include "engine/dragging/drag_end.h"
+#include "engine/dragging/drag_origin.h"
 #include "engine/dragging/drag_steps.h"
 #include "engine/dragging/group_drag.h"
 #include "engine/editor/editor.h"
@@ -49,27 +50,33 @@ void CatchUpWithCursor() {
 BOOL RaiseObjectDrop(HWND container, HWND target, HWND child) {
   if (!HasEventSink(target)) return FALSE;
   const auto events = GetEventSink(target);
+  const ReportingToHost reporting;
   return events ? events->ObjectDrop(container, target, child) : FALSE;
 }
 
-void Drop(HWND container, HWND child) {
+// StopDrag, the choice of a target and ObjectDrop, then the placement; the
+// container the child is to be selected in, or 0. The handlers may have
+// detached either container or moved, reparented or destroyed the child:
+// the drop then places nothing and ends as a cancel.
+HWND Drop(HWND container, HWND child) {
   HWND target = container;
   RECT& rect = State().CurRect;
-  if (!RaiseStopDrag(container, child, rect)) {
+  const BOOL cancelled = RaiseStopDrag(container, child, rect);
+  if (!cancelled) {
     target = ChooseTarget(container);
     if (target && target != container && RaiseObjectDrop(container, target, child)) target = nullptr;
-    if (target && IsWindow(child)) {
-      BeginLayoutChange(&child, 1);
-      PlaceChild(container, target, child, rect);
-      EndLayoutChange();
-    }
+    if (target && !IsAttachedContainer(target)) target = nullptr;
   }
-  const HWND home = target ? target : container;
-  // The host's StopDrag or ObjectDrop handler may have destroyed the child.
-  if (!IsWindow(child)) return ClearSelection(home);
-  SetSelectedHwnd(home, child);
-  FocusKeyboardLayout(home);
-  PlaceGrabBoxes(home, child);
+  if (!StillAtOrigin(Origin())) {
+    SelectAfterCancel(Origin());
+    return nullptr;
+  }
+  if (!cancelled && target) {
+    BeginLayoutChange(&child, 1);
+    PlaceChild(container, target, child, rect);
+    EndLayoutChange();
+  }
+  return target ? target : container;
 }
 
 struct GroupMember {
@@ -99,7 +106,9 @@ void DropGroup(HWND container, HWND primary) {
   if (chosen) RememberSelection(chosen);
   std::vector<HWND> moved;
   for (GroupMember& m : members) {
-    if (!m.target || !IsWindow(m.child) || GetParent(m.child) != container) continue;
+    // The handlers may have detached either container.
+    if (!m.target || !IsAttachedContainer(container) || !IsAttachedContainer(m.target)) continue;
+    if (!IsWindow(m.child) || GetParent(m.child) != container) continue;
     if (m.target != container) ForgetSecondary(m.child);
     PlaceChild(container, m.target, m.child, m.rect);
     if (m.target != container) moved.push_back(m.child);
@@ -119,6 +128,7 @@ BOOL RaiseStopDrag(HWND container, HWND child, RECT& rect) {
   if (!events) return FALSE;
   LONG Width = SaturatedSub(rect.right, rect.left);
   LONG Height = SaturatedSub(rect.bottom, rect.top);
+  const ReportingToHost reporting;
   const BOOL Cancel = events->EventStopDrag(container, child, rect.left, rect.top, Width, Height);
   rect.right = SaturatedAdd(rect.left, Width);
   rect.bottom = SaturatedAdd(rect.top, Height);
@@ -152,16 +162,25 @@ void EndDrag(HWND hWndContainer) {
   ReleaseDragResources();
   state.CurRect = state.DrawnRect;
   m_API::NormalizeRect(state.CurRect);
-  // A child destroyed during its own drag is no child to place.
+  const DragOrigin origin = Origin();
+  // The child destroyed during its own drag, or the selection changed under
+  // it: there is nothing to drop.
   const HWND child = GetPropHandle<HWND>(hWndContainer, Prop::SelectedHwnd);
-  if (child && IsWindow(child) && HasMultiSelect(hWndContainer)) {
-    DropGroup(hWndContainer, child);
-  } else if (child && IsWindow(child)) {
-    Drop(hWndContainer, child);
-  } else if (child) {
-    ClearSelection(hWndContainer);
+  if (hWndContainer != origin.container || child != origin.child || !StillInContainer(hWndContainer, child)) {
+    return FinishCancelledDrag();
   }
+  if (HasMultiSelect(hWndContainer)) {
+    DropGroup(hWndContainer, child);
+    return ClearDragState();
+  }
+  const HWND home = Drop(hWndContainer, child);
   ClearDragState();
+  if (!home) return;
+  // The host's StopDrag or ObjectDrop handler may have destroyed the child.
+  if (!IsWindow(child)) return ClearSelection(home);
+  SetSelectedHwnd(home, child);
+  FocusKeyboardLayout(home);
+  PlaceGrabBoxes(home, child);
 }
 
 }  // namespace m_Tolvane

@@ -1,8 +1,8 @@
 #include "engine/dragging/group_drag.h"
 
+#include "engine/dragging/drag_origin.h"
 #include "engine/dragging/drag_steps.h"
 #include "engine/engine_state.h"
-#include "engine/event_sink.h"
 #include "engine/grid/snap.h"
 #include "engine/selection/group.h"
 
@@ -19,11 +19,12 @@ void GatherFollowers(HWND container, HWND primary) {
   if (!HasMultiSelect(container) || PrimaryChild(container) != primary) return;
   for (const HWND child : SelectedChildren(container)) {
     if (child == primary) continue;
-    if (HasEventSink(container)) {
-      if (const auto events = GetEventSink(container); events && events->EventBeginDrag(container, child)) continue;
-    }
+    if (RaiseBeginDrag(container, child)) continue;
     // The handler may have moved the child elsewhere or destroyed it.
-    if (!IsWindow(child) || GetParent(child) != container) continue;
+    if (!IsWindow(child) || GetParent(child) != container) {
+      RaiseDragCancel(FindOrigin(container, child), child);
+      continue;
+    }
     DragFollower follower{child};
     GetWindowRect(child, &follower.cur);
     follower.drawn = follower.shown = follower.cur;

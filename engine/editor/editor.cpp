@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/engine_state.h"
 #include "engine/event_sink.h"
+#include "engine/history/history.h"
 #include "engine/keyboard/keyboard.h"
 #include "engine/properties.h"
 #include "engine/selection/grab_boxes.h"
@@ -38,12 +39,14 @@ void ForgetEditor() {
 BOOL RaiseAfterEdit(HWND container, HWND child, std::string& text, BOOL cancel) {
   if (!HasEventSink(container)) return cancel;
   const auto events = GetEventSink(container);
+  const ReportingToHost reporting;
   return events ? events->EventAfterEdit(container, child, text) : cancel;
 }
 
 BOOL RaiseBeforeEdit(HWND container, HWND child) {
   if (!HasEventSink(container)) return FALSE;
   const auto events = GetEventSink(container);
+  const ReportingToHost reporting;
   return events ? events->EventBeforeEdit(container, child) : FALSE;
 }
 
@@ -92,25 +95,45 @@ void BeginEdit(HWND hWndContainer, HWND hWndObject) {
   if (GetPropValue(hWndContainer, Prop::AllowEdit) == 0) return;
   // Read before the host hears of the edit.
   const std::string text = m_API::GetWindowTextString(hWndObject);
+  const std::weak_ptr<ClsEvents> events = GetEventSink(hWndContainer);
   if (RaiseBeforeEdit(hWndContainer, hWndObject)) return;
-  // The handler may have started a drag or detached the container.
+  // The handlers may have started a drag, detached the container or taken
+  // the child out of it: the edit the host heard of ends at once.
   EngineState& state = State();
-  if (state.Dragging || !IsAttachedContainer(hWndContainer)) return;
-  if (OpenEditor()) EndEdit(TRUE);
+  const auto usable = [&] { return !state.Dragging && StillInContainer(hWndContainer, hWndObject); };
+  if (usable()) CancelEdit();
+  if (!usable()) return RaiseEditCancel(events, hWndContainer, hWndObject);
   state.CurObject = hWndObject;
   state.CurContainer = hWndContainer;
   const HWND editor = CreateEditor(hWndContainer, hWndObject, text);
-  if (editor && HasKeyboardLayout(hWndContainer)) WatchEditorKeys(editor);
+  if (!editor) return RaiseEditCancel(events, hWndContainer, hWndObject);
+  if (HasKeyboardLayout(hWndContainer)) WatchEditorKeys(editor);
+}
+
+void RaiseEditCancel(const std::weak_ptr<ClsEvents>& events, HWND container, HWND child) {
+  if (const auto live = events.lock()) live->EventEditCancel(container, child);
+}
+
+void CancelEdit() {
+  const HWND editor = OpenEditor();
+  if (!editor) return;
+  const HWND container = GetParent(editor);
+  const HWND child = EditedChild(editor);
+  const std::weak_ptr<ClsEvents> events = GetEventSink(container);
+  DiscardEdit();
+  RaiseEditCancel(events, container, child);
 }
 
 namespace {
 
-// The event is raised and the text applied while the editor still exists; it
-// is destroyed last. A handler that closes the same editor meanwhile (by
-// detaching its container) leaves this call only the destruction.
+// The event is raised and the text applied while the editor window still
+// exists; it is destroyed last. It counts as closed from the start, so a
+// handler that closes editors meanwhile (by detaching its container or
+// destroying its child) finds none.
 void CloseEditor(BOOL cancel, bool ask_host) {
   const HWND editor = OpenEditor();
   if (!editor) return;
+  ForgetEditor();
   if (const HWND child = EditedChild(editor)) {
     std::string text = m_API::GetWindowTextString(editor);
     if (ask_host) cancel = RaiseAfterEdit(GetParent(editor), child, text, cancel);
@@ -121,7 +144,6 @@ void CloseEditor(BOOL cancel, bool ask_host) {
       MarkTextEdited(child);
     }
   }
-  if (State().EditorHwnd == editor) ForgetEditor();
   RemovePropA(editor, EditedHwnd);
   DestroyWindow(editor);
 }

@@ -6,6 +6,10 @@
 
 #include <windows.h>
 
+#include <memory>
+
+#include "events/cls_events.h"
+
 namespace m_Tolvane {
 
 // The open editor, or 0. An editor whose window has gone (destroyed with its
@@ -14,5 +18,9 @@ HWND OpenEditor();
 
 // The child an editor covers.
 HWND EditedChild(HWND editor);
+
+// Tells the host an edit it heard begin has closed unapplied; events is the
+// object BeforeEdit was raised on, which its container may have lost since.
+void RaiseEditCancel(const std::weak_ptr<ClsEvents>& events, HWND container, HWND child);
 
 }  // namespace m_Tolvane

@@ -68,7 +68,8 @@ bool PruneTop(std::vector<HistoryEntry>& stack, const Direction& direction) {
 // A drag, a band, a keyboard step or an open editor owns the layout for now.
 bool LayoutBusy() {
   const HistoryState& history = History();
-  return State().Dragging || BandRunning() || Keyboard().Stepping || OpenEditor() || history.open_changes > 0 || history.applying;
+  return State().Dragging || BandRunning() || Keyboard().Stepping || OpenEditor() || history.open_changes > 0 ||
+         history.applying || history.reporting > 0;
 }
 
 

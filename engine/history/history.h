@@ -32,9 +32,22 @@ struct HistoryState {
   std::vector<WindowChange> open_selections;
   // An undo or redo is putting windows back (and pumping messages meanwhile).
   bool applying = false;
+  // Engine steps reporting to the host, nested.
+  int reporting = 0;
 };
 
 HistoryState& History();
+
+// While a drag, a keyboard step or an edit reports to the host, its handlers
+// (and whatever they run) may read the layout but not take it back: Undo and
+// Redo refuse.
+class ReportingToHost {
+ public:
+  ReportingToHost() { ++History().reporting; }
+  ~ReportingToHost() { --History().reporting; }
+  ReportingToHost(const ReportingToHost&) = delete;
+  ReportingToHost& operator=(const ReportingToHost&) = delete;
+};
 
 // The oldest entries go first beyond this many.
 inline constexpr size_t HistoryLimit = 256;

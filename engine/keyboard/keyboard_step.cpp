@@ -1,6 +1,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/dragging/client_area.h"
 #include "engine/dragging/one_step.h"
 #include "engine/grid/snap.h"
 #include "engine/keyboard/keyboard.h"
@@ -54,13 +55,15 @@ void KeyboardStep(HWND container, const std::vector<HWND>& children, LONG mode, 
   } else {
     edge = to;
   }
-  // Sizing stops at one pixel.
-  if (rect.right <= rect.left || rect.bottom <= rect.top) return;
+  // Sizing stops at one pixel; a child of no width or height still moves.
+  if (!move && (horizontal ? rect.right <= rect.left : rect.bottom <= rect.top)) return;
+  // No step takes the child where it could not be seen or picked up again.
+  if (!ShowsInClientArea(container, rect) && ShowsInClientArea(container, from)) return;
   // The other children take the primary one's change of its edges.
   std::vector<OneStep> steps;
   for (const HWND child : children) {
     RECT place = child == children.front() ? rect : FollowSnap(ClientPlace(container, child), from, rect, mode);
-    if (place.right <= place.left || place.bottom <= place.top) continue;
+    if (!move && (horizontal ? place.right <= place.left : place.bottom <= place.top)) continue;
     m_API::ClientRectToScreen(container, place);
     steps.push_back({child, place, mode});
   }

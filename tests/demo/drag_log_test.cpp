@@ -111,7 +111,7 @@ TEST_F(DragLog, TheKeysMoveSizeUndoAndRedoInContainer1AndLogIt) {
   EXPECT_EQ(log()[0], demo::redo_line(pic, check));
 }
 
-TEST_F(DragLog, TabThenF2OrEnterEditsEscapeDropsTheTextAndCtrlEnterAppliesIt) {
+TEST_F(DragLog, TabThenF2OrEnterEditsEscapeCancelsAndCtrlEnterAppliesACaption) {
   HWND pic = window("PicContainer");
   click(centre(window("Check1")));
   pause();
@@ -123,7 +123,7 @@ TEST_F(DragLog, TabThenF2OrEnterEditsEscapeDropsTheTextAndCtrlEnterAppliesIt) {
   EXPECT_EQ(log()[0], demo::before_edit_line(pic, selected));
   type("dropped");
   key("escape");
-  EXPECT_EQ(log()[0], demo::before_edit_line(pic, selected));
+  EXPECT_EQ(log()[0], demo::edit_cancel_line(pic, selected));
   key("enter");
   type("kept");
   key("ctrl+enter");

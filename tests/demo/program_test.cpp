@@ -136,5 +136,47 @@ TEST_F(Program, AReplayDrivesTheKeyboardLayoutAndTheLogShowsIt) {
   EXPECT_NE(out_.find("WindowText=\"Hi\""), std::string::npos) << out_;
 }
 
+// The text after " : " up to " ->" of a log line: the event's name.
+std::string EventName(const std::string& line) {
+  const size_t start = line.find(" : ") + 3;
+  return line.substr(start, line.find(" ->") - start);
+}
+
+TEST_F(Program, EnterAppliesAnEditAndEscapeCancelsOne) {
+  demo::Options options;
+  options.print_log = true;
+  // Check1 selected; Enter opens its editor and, typed into, applies it; F2
+  // opens it again and Escape closes it unapplied.
+  ASSERT_EQ(run("click 60 118\nkey enter\ntype Applied\nkey enter\nkey F2\ntype Lost\nkey escape\n", options), 0)
+      << err_;
+  const std::vector<std::string> lines = out_lines();
+  ASSERT_GE(lines.size(), 4u) << out_;
+  EXPECT_EQ(EventName(lines[0]), "EDIT CANCEL") << out_;
+  EXPECT_EQ(EventName(lines[1]), "BEFORE EDIT");
+  EXPECT_EQ(EventName(lines[2]), "AFTER EDIT");
+  EXPECT_NE(lines[2].find("WindowText=\"Applied\""), std::string::npos) << lines[2];
+  EXPECT_EQ(EventName(lines[3]), "BEFORE EDIT");
+  EXPECT_EQ(lines[0].substr(lines[0].find(" ->")), lines[1].substr(lines[1].find(" ->"))) << "the same container and object";
+}
+
+// Forty presses of Right walk Check1 to Container 1's right edge, where it
+// stays partly inside the client area, its grab boxes with it.
+TEST_F(Program, FortyRightsKeepTheSelectionPartlyInsideContainer1) {
+  demo::Options options;
+  options.print_tree = true;
+  std::string replay = "click 60 118\n";
+  for (int i = 0; i < 40; ++i) replay += "key right\n";
+  ASSERT_EQ(run(replay, options), 0) << err_;
+  const size_t check = out_.find("text=\"Check1\" rect=(");
+  ASSERT_NE(check, std::string::npos) << out_;
+  int left = 0, top = 0, right = 0, bottom = 0;
+  ASSERT_EQ(std::sscanf(out_.c_str() + check, "text=\"Check1\" rect=(%d,%d)-(%d,%d)", &left, &top, &right, &bottom), 4);
+  // Container 1's client area is (14, 47) to (319, 266).
+  EXPECT_LT(left, 319);
+  EXPECT_GT(right, 14);
+  EXPECT_GT(left, 200) << "the presses moved it";
+  EXPECT_EQ(top, 109);
+}
+
 }  // namespace
 }  // namespace demo_test

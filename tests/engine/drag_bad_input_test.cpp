@@ -53,7 +53,8 @@ TEST_F(BadInputTest, ChildDestroyedDuringItsOwnDrag) {
   MoveBy(10, 10);
   ReleaseHere();
   ExpectDragGone();
-  EXPECT_EQ(rec1.Count("StopDrag"), 0);  // no selected child at the release
+  // The drag ends as the child goes; the host hears it cancelled.
+  EXPECT_EQ(rec1.Names(), (std::vector<std::string>{"BeginDrag", "DragMove", "DragCancel"}));
   EXPECT_EQ(PropOf(pic1(), m_Tolvane::Prop::SelectedHwnd), 0);
   EXPECT_EQ(VisibleGrabBoxes(pic1()), 0);
   EXPECT_EQ(CountNow().windows, counters.windows - 1);
@@ -79,25 +80,29 @@ TEST_F(BadInputTest, ChildDestroyedByAnObjectDropHandler) {
   DragFromTo(CentreOf(button()), ScreenPoint(pic2(), POINT{300, 100}));
   ASSERT_EQ(rec2.Count("ObjectDrop"), 1);
   EXPECT_FALSE(IsWindow(button()));
-  for (const HWND container : {pic1(), pic2()}) {
-    EXPECT_EQ(PropOf(container, m_Tolvane::Prop::SelectedHwnd), 0);
-    EXPECT_EQ(VisibleGrabBoxes(container), 0);
-  }
+  EXPECT_EQ(PropOf(pic1(), m_Tolvane::Prop::SelectedHwnd), 0);
+  EXPECT_EQ(VisibleGrabBoxes(pic1()), 0);
+  // The receiving container took nothing and keeps its own selection.
+  EXPECT_EQ(PropOf(pic2(), m_Tolvane::Prop::SelectedHwnd), reinterpret_cast<LONG_PTR>(form().button2->hwnd()));
+  EXPECT_EQ(VisibleGrabBoxes(pic2()), 8);
   EXPECT_EQ(Win32HostCount(WIN32_COUNT_GDI_OBJECTS), counters.gdi_objects);
 }
 
-// The host stores a handle that is no window any more as the selection.
-TEST_F(BadInputTest, ASelectionThatIsNoWindowAtTheReleaseIsCleared) {
+// The host stores a handle that is no window any more as the selection: the
+// drag drops nothing and ends as a cancel, the dragged child selected again.
+TEST_F(BadInputTest, ASelectionThatIsNoWindowAtTheReleaseEndsTheDragAsACancel) {
   PressAt(CentreOf(button()));
   const HWND gone = CreateWindowExA(0, "STATIC", "", WS_CHILD, 0, 0, 10, 10, pic1(), nullptr, nullptr, nullptr);
   DestroyWindow(gone);
   SetPropA(pic1(), m_Tolvane::Prop::SelectedHwnd, gone);
+  const RECT place = PlaceOf(button());
   MoveBy(10, 10);
   ReleaseHere();
   ExpectDragGone();
-  EXPECT_EQ(rec1.Count("StopDrag"), 0);
-  EXPECT_EQ(PropOf(pic1(), m_Tolvane::Prop::SelectedHwnd), 0);
-  EXPECT_EQ(VisibleGrabBoxes(pic1()), 0);
+  EXPECT_EQ(rec1.Names(), (std::vector<std::string>{"BeginDrag", "DragMove", "DragCancel"}));
+  EXPECT_RECT_EQ(place, PlaceOf(button()));
+  EXPECT_EQ(PropOf(pic1(), m_Tolvane::Prop::SelectedHwnd), reinterpret_cast<LONG_PTR>(button()));
+  EXPECT_EQ(VisibleGrabBoxes(pic1()), 8);
 }
 
 TEST_F(BadInputTest, ContainerDetachedByADragMoveHandler) {
@@ -108,7 +113,7 @@ TEST_F(BadInputTest, ContainerDetachedByADragMoveHandler) {
   EXPECT_TRUE(ScreenNow() == screen) << "the tracking rectangle stayed on the screen";
   MoveBy(10, 10);
   ReleaseHere();
-  EXPECT_EQ(rec1.Names(), (std::vector<std::string>{"BeginDrag", "DragMove"}));
+  EXPECT_EQ(rec1.Names(), (std::vector<std::string>{"BeginDrag", "DragMove", "DragCancel"}));
   EXPECT_EQ(CountNow().gdi_objects, counters.gdi_objects);
   EXPECT_EQ(CountNow().windows, counters.windows - 8);  // the grab boxes went with it
 }

@@ -44,6 +44,8 @@ HeardEvent& EventRecorder::Hear(const char* name, HWND container, HWND object) {
 
 void EventRecorder::DragCancel(HWND hWndContainer, HWND hWndObject) { Hear("DragCancel", hWndContainer, hWndObject); }
 
+void EventRecorder::EditCancel(HWND hWndContainer, HWND hWndObject) { Hear("EditCancel", hWndContainer, hWndObject); }
+
 void EventRecorder::Undo(HWND hWndContainer, HWND hWndObject) { Hear("Undo", hWndContainer, hWndObject); }
 
 void EventRecorder::Redo(HWND hWndContainer, HWND hWndObject) { Hear("Redo", hWndContainer, hWndObject); }

@@ -63,6 +63,7 @@ class EventRecorder : public ClsEventsHandler {
   void ObjectDrop(HWND hWndContainerSource, HWND hWndContainer, HWND hWndObject,
                   BOOL& Reject) override;
   void DragCancel(HWND hWndContainer, HWND hWndObject) override;
+  void EditCancel(HWND hWndContainer, HWND hWndObject) override;
   void Undo(HWND hWndContainer, HWND hWndObject) override;
   void Redo(HWND hWndContainer, HWND hWndObject) override;
 

@@ -169,10 +169,12 @@ TEST_F(EditorTest, TextsAreCutTo255Characters) {
   EXPECT_EQ(TextOf(button()), std::string(255, 'x'));
 }
 
-TEST_F(EditorTest, OpeningASecondEditorAsksFirstThenClosesTheOld) {
+// Code that opens another editor closes the open one unapplied.
+TEST_F(EditorTest, OpeningASecondEditorAsksFirstThenCancelsTheOld) {
   EditButton();
   const HWND first = editor();
-  TypeText("kept");
+  const std::string before = TextOf(button());
+  TypeText("dropped");
   m_Tolvane::BeginEdit(pic1(), form().text->hwnd());
   ASSERT_NE(editor(), nullptr);
   EXPECT_NE(editor(), first);
@@ -180,10 +182,11 @@ TEST_F(EditorTest, OpeningASecondEditorAsksFirstThenClosesTheOld) {
   const std::vector<std::string> names = rec1.Names();
   ASSERT_GE(names.size(), 2u);
   EXPECT_EQ(names[names.size() - 2], "BeforeEdit");
-  EXPECT_EQ(names.back(), "AfterEdit");
+  EXPECT_EQ(names.back(), "EditCancel");
   EXPECT_EQ(rec1.Last("BeforeEdit").object, form().text->hwnd());
-  EXPECT_EQ(rec1.Last("AfterEdit").object, button());
-  EXPECT_EQ(TextOf(button()), "kept");  // the host did not cancel
+  EXPECT_EQ(rec1.Last("EditCancel").object, button());
+  EXPECT_EQ(rec1.Count("AfterEdit"), 0);
+  EXPECT_EQ(TextOf(button()), before);
 }
 
 TEST_F(EditorTest, WithoutEventsAPressAppliesAndDetachingDiscards) {

@@ -68,6 +68,7 @@ struct RewritingHandler : ClsEventsHandler {
     Record(c, o, &Reject);
   }
   void DragCancel(HWND c, HWND o) override { Notified("DragCancel", c, o); }
+  void EditCancel(HWND c, HWND o) override { Notified("EditCancel", c, o); }
   void Undo(HWND c, HWND o) override { Notified("Undo", c, o); }
   void Redo(HWND c, HWND o) override { Notified("Redo", c, o); }
 
@@ -151,6 +152,7 @@ TEST_F(ClsEventsTest, NoticesWithoutAnswersReachTheirOwnHandler) {
     void (ClsEvents::*raise)(HWND, HWND);
     const char* name;
   } notices[] = {{&ClsEvents::EventDragCancel, "DragCancel"},
+                 {&ClsEvents::EventEditCancel, "EditCancel"},
                  {&ClsEvents::EventUndo, "Undo"},
                  {&ClsEvents::EventRedo, "Redo"}};
   for (const auto& notice : notices) {
@@ -158,7 +160,7 @@ TEST_F(ClsEventsTest, NoticesWithoutAnswersReachTheirOwnHandler) {
     EXPECT_EQ(handler.last_notice, notice.name);
     ExpectHandlesSeen();
   }
-  EXPECT_EQ(handler.calls, 3);
+  EXPECT_EQ(handler.calls, 4);
 }
 
 TEST(ClsEventsNoHandler, RaisesNothingAndAnswersFalse) {
@@ -173,6 +175,7 @@ TEST(ClsEventsNoHandler, RaisesNothingAndAnswersFalse) {
   EXPECT_EQ(events.EventAfterEdit(kContainer, kObject, text), 0);
   EXPECT_EQ(events.ObjectDrop(kSource, kContainer, kObject), 0);
   events.EventDragCancel(kContainer, kObject);
+  events.EventEditCancel(kContainer, kObject);
   events.EventUndo(kContainer, kObject);
   events.EventRedo(kContainer, kObject);
   EXPECT_EQ(x + y + w + h + mode, 28);
