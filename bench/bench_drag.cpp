@@ -43,8 +43,8 @@ namespace {
 
 class BenchForm : public forms::Form {
  public:
-  BenchForm()
-      : Form({.caption = "Bench", .left = 0, .top = 0, .width = 640 * 15, .height = 480 * 15,
+  explicit BenchForm(int left = 0)
+      : Form({.caption = "Bench", .left = left * 15, .top = 0, .width = 640 * 15, .height = 480 * 15,
               .start_up_position = forms::StartUpPosition::manual}) {}
 
   forms::PictureBox* container = nullptr;
@@ -71,32 +71,44 @@ void send_mouse(DWORD flags) {
 }
 
 // A form with one container holding a button, attached with an 8-pixel grid
-// and an event object.
+// and an event object; with `beside`, a second one like it to its right, on a
+// screen wide enough for both.
 struct Stage {
-  Stage() {
+  explicit Stage(bool with_beside = false) {
     Win32HostBootOptions options{};
     options.virtual_clock = TRUE;
+    if (with_beside) options.width = 2 * kFormWidth;
     Win32HostBoot(&options);
-    form = std::make_unique<BenchForm>();
-    form->show();
-    LONG pitch = 8;
-    m_Tolvane::SetGridSize(form->container, pitch);
-    m_Tolvane::SetShowGrid(form->container, -1);
-    m_Tolvane::SetSnapToGrid(form->container, -1);
     events->Connect(&handler);
-    m_Tolvane::AttachContainer(form->container, -1, TRUE, TRUE, events);
+    form = open(0);
+    if (with_beside) beside = open(kFormWidth);
     forms::do_events();
   }
   ~Stage() {
     m_Tolvane::DetachAllContainers();
-    form->unload();
-    form.reset();
+    for (auto* each : {&form, &beside}) {
+      if (*each) (*each)->unload();
+      each->reset();
+    }
     Win32HostReset();
   }
 
-  std::unique_ptr<BenchForm> form;
+  static constexpr int kFormWidth = 640;
+  std::unique_ptr<BenchForm> form, beside;
   Events handler;
   std::shared_ptr<ClsEvents> events = std::make_shared<ClsEvents>();
+
+ private:
+  std::unique_ptr<BenchForm> open(int left) {
+    auto opened = std::make_unique<BenchForm>(left);
+    opened->show();
+    LONG pitch = 8;
+    m_Tolvane::SetGridSize(opened->container, pitch);
+    m_Tolvane::SetShowGrid(opened->container, -1);
+    m_Tolvane::SetSnapToGrid(opened->container, -1);
+    m_Tolvane::AttachContainer(opened->container, -1, TRUE, TRUE, events);
+    return opened;
+  }
 };
 
 // Presses on the button and returns where.
@@ -209,11 +221,33 @@ void BM_DragStepCost(benchmark::State& state) {
 }
 BENCHMARK(BM_DragStepCost);
 
+void repaint(HWND container) {
+  RedrawWindow(container, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ERASENOW | RDW_UPDATENOW);
+}
+
 void BM_GridRepaint(benchmark::State& state) {
   Stage stage;
   const HWND container = stage.form->container->hwnd();
-  for (auto _ : state) RedrawWindow(container, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ERASENOW | RDW_UPDATENOW);
+  for (auto _ : state) repaint(container);
 }
 BENCHMARK(BM_GridRepaint);
+
+// The grid of a container holding 10,000 children beside that of one holding
+// its button only. The children lie in rows: with 0, of buttons as on a long
+// form, most of them beyond the part of the container that is shown; with 1,
+// of tiny ones, all of them in that part.
+void BM_GridRepaintAmongChildren(benchmark::State& state) {
+  Stage stage(true);
+  const HWND crowded = stage.beside->container->hwnd(), single = stage.form->container->hwnd();
+  const bool all_shown = state.range(0) != 0;
+  const SIZE pitch = all_shown ? SIZE{6, 4} : SIZE{24, 16}, size = all_shown ? SIZE{4, 3} : SIZE{20, 12};
+  for (int i = 1; i < 10000; ++i) {
+    CreateWindowExA(0, "BUTTON", "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, (i % 100) * pitch.cx,
+                    (i / 100) * pitch.cy, size.cx, size.cy, crowded, nullptr, nullptr, nullptr);
+  }
+  forms::do_events();
+  bench::compare(state, 1, [&] { repaint(crowded); }, [&] { repaint(single); });
+}
+BENCHMARK(BM_GridRepaintAmongChildren)->Arg(0)->Arg(1)->UseManualTime();
 
 }  // namespace

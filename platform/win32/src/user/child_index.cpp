@@ -87,7 +87,7 @@ void walk(const Window& container, const RECT& rect, std::vector<Window*>& out) 
 
 }  // namespace
 
-void overlapping(const Window& container, const RECT& rect, std::vector<Window*>& out) {
+void overlapping(const Window& container, const RECT& rect, std::vector<Window*>& out, Order order) {
   out.clear();
   if (is_empty(rect)) return;
   const ChildIndex* index = container.child_index.get();
@@ -109,7 +109,8 @@ void overlapping(const Window& container, const RECT& rect, std::vector<Window*>
       for (Window* child : cell->second) take(child);
   });
   for (Window* child : index->large) take(child);
-  std::sort(out.begin(), out.end(), [](const Window* a, const Window* b) { return a->z_key < b->z_key; });
+  if (order == Order::topmost_first)
+    std::sort(out.begin(), out.end(), [](const Window* a, const Window* b) { return a->z_key < b->z_key; });
 }
 
 void joined(Window& container, Window& child) {

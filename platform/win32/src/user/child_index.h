@@ -10,8 +10,11 @@
 namespace w32::child_index {
 
 // The children whose window rectangles overlap rect (the container's client
-// pixels), topmost first, shown or hidden.
-void overlapping(const Window& container, const RECT& rect, std::vector<Window*>& out);
+// pixels), shown or hidden: topmost first, or in any order where the caller
+// takes them all alike.
+enum class Order { topmost_first, any };
+void overlapping(const Window& container, const RECT& rect, std::vector<Window*>& out,
+                 Order order = Order::topmost_first);
 
 // Keeping the index right: zorder.cpp calls these as children join and leave
 // their container, and SetWindowPos when a rectangle changes.

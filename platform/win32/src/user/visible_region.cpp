@@ -18,10 +18,11 @@ void subtract_all(Region& region, const std::vector<RECT>& rects) {
   else if (!rects.empty()) region.subtract(Region(rects));
 }
 
-// The children of container over a screen rectangle, topmost first.
-std::vector<Window*> children_over(const Window& container, POINT origin, const RECT& screen) {
+// The children of container over a screen rectangle.
+std::vector<Window*> children_over(const Window& container, POINT origin, const RECT& screen,
+                                   child_index::Order order = child_index::Order::topmost_first) {
   std::vector<Window*> found;
-  child_index::overlapping(container, offset_rect(screen, negated(origin)), found);
+  child_index::overlapping(container, offset_rect(screen, negated(origin)), found, order);
   return found;
 }
 
@@ -47,7 +48,7 @@ void subtract_children(Region& region, const Window& window) {
   const RECT bounds = region.bounds();
   const POINT origin = client_origin_on_screen(window);
   std::vector<RECT> covered;
-  for (const Window* child : children_over(window, origin, bounds)) {
+  for (const Window* child : children_over(window, origin, bounds, child_index::Order::any)) {
     if (!(child->style & WS_VISIBLE)) continue;
     const RECT rect = offset_rect(child->rect, origin);
     if (rects_overlap(rect, bounds)) covered.push_back(rect);
