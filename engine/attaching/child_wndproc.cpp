@@ -1,3 +1,4 @@
+#include "engine/attaching/covering_child.h"
 #include "engine/attaching/subclass.h"
 #include "engine/attaching/window_procs.h"
 #include "engine/dragging/drag.h"
@@ -13,7 +14,8 @@
 namespace m_Tolvane {
 
 // A child lets the mouse fall through to the windows beneath it while both it
-// and its parent have dragging enabled, keeps the grab boxes on itself while
+// and its parent have dragging enabled (over a sibling that would take the
+// press it keeps the hit and passes the mouse on to the container), keeps the grab boxes on itself while
 // selected, and clears the selection, closes an editor over it and gives back
 // a grid made on it when it goes. The parent is looked up on every message, so a child moved into
 // another container answers to it at once.
@@ -47,9 +49,11 @@ LRESULT CALLBACK ChildWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
       FollowSecondary(hwnd);
       break;
     case WM_NCHITTEST:
-      if (transparent) return HTTRANSPARENT;
+      // Its frame too: all of the child is the container's to take.
+      if (transparent) return CoversMouseTaker(hwnd, ScreenPointOf(lParam)) ? HTCLIENT : HTTRANSPARENT;
       break;
     default:
+      if (transparent && PassMouseToContainer(hwnd, msg, wParam, lParam)) return 0;
       break;
   }
   return CallWindowProcA(previous, hwnd, msg, wParam, lParam);

@@ -43,14 +43,24 @@ struct Direction {
 constexpr Direction Undoing{&WindowChange::after, &WindowChange::before, &ClsEvents::EventUndo};
 constexpr Direction Redoing{&WindowChange::before, &WindowChange::after, &ClsEvents::EventRedo};
 
-// The window is the one recorded and still where the change left it; the
-// parent it goes back to still exists.
+// An applied edit; the other changes leave the text alone, whatever the user
+// types into the window meanwhile.
+bool ChangesText(const WindowChange& change) { return change.before.text != change.after.text; }
+
+// The window is the one recorded and still where the change left it, in the
+// same parent, at the same place, with the edit's text (something else moved
+// it since: putting it back would undo that instead); the parent it goes back
+// to still exists. Its rank may differ, as siblings come and go.
 bool StillApplies(const WindowChange& change, const Direction& direction) {
   const WindowLayout& from = change.*direction.from;
   const WindowLayout& to = change.*direction.to;
   if (!IsWindow(change.window) || m_API::GetWindowClassName(change.window) != change.class_name) return false;
-  const bool child = (GetWindowLongA(change.window, GWL_STYLE) & WS_CHILD) != 0;
-  if ((child ? GetParent(change.window) : nullptr) != from.parent) return false;
+  const WindowLayout now = ReadWindowLayout(change.window);
+  if (now.parent != from.parent) return false;
+  // A change of selection needs only its container, wherever that has gone.
+  if (from.selection) return true;
+  if (!EqualRect(&now.place, &from.place)) return false;
+  if (ChangesText(change) && now.text != from.text) return false;
   return !to.parent || IsWindow(to.parent);
 }
 
@@ -100,14 +110,19 @@ Selections RecordedSelections(const HistoryEntry& entry, const Direction& direct
 // recorded that container's selection), and the container it left lets go of
 // it.
 void Apply(const HistoryEntry& entry, const Direction& direction) {
-  std::vector<LaidOutWindow> windows;
+  std::vector<HWND> moved;
+  std::vector<WindowLayout> targets;
   for (const WindowChange& change : entry) {
     if (IsSelectionChange(change)) continue;
     const HWND left = (change.*direction.from).parent;
     const HWND now = (change.*direction.to).parent;
     if (left != now && left && GetPropHandle<HWND>(left, Prop::SelectedHwnd) == change.window) ClearSelection(left);
-    windows.push_back({change.window, change.*direction.to});
+    moved.push_back(change.window);
+    targets.push_back(change.*direction.to);
+    if (!ChangesText(change)) targets.back().text = ReadWindowLayout(change.window).text;
   }
+  std::vector<LaidOutWindow> windows;
+  for (size_t i = 0; i < moved.size(); ++i) windows.push_back({moved[i], targets[i]});
   ApplyWindowLayouts(windows);
   Selections groups = RecordedSelections(entry, direction);
   const auto recorded = static_cast<std::ptrdiff_t>(groups.size());
@@ -135,6 +150,9 @@ BOOL Step(std::vector<HistoryEntry>& from, std::vector<HistoryEntry>& to, const 
   if (LayoutBusy() || !PruneTop(from, direction)) return m_API::HostFalse;
   HistoryEntry entry = std::move(from.back());
   from.pop_back();
+  // The way back is to the ranks the windows have now, so that redoing an
+  // undo (or undoing a redo) gives back the very arrangement.
+  for (WindowChange& change : entry) (change.*direction.from).above = ReadWindowLayout(change.window).above;
   to.push_back(entry);
   History().applying = true;
   Apply(entry, direction);

@@ -324,13 +324,44 @@ TEST_F(UndoByUserTest, AHandleNamingAnotherWindowByNowIsNeverTouched) {
   DestroyWindow(other);
 }
 
-TEST_F(UndoByUserTest, AChildTheHostMovedMeanwhileStillGoesBack) {
-  const RECT place = PlaceOf(button());
+TEST_F(UndoByUserTest, AChildTheHostMovedMeanwhileStaysWhereTheHostPutIt) {
+  const HWND text_box = form().text->hwnd();
+  const RECT text_place = PlaceOf(text_box);
+  DragFromTo(CentreOf(text_box), Offset(CentreOf(text_box), 20, 10));
   MoveButtonBy(40, 30);
   SetWindowPos(button(), nullptr, 3, 3, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-  EXPECT_EQ(CanUndo(), -1);  // the host's move is not in the history
+  const RECT host_place = PlaceOf(button());
+  // The button's entry no longer applies; the step before it does.
   EXPECT_EQ(Undo(), -1);
+  EXPECT_RECT_EQ(host_place, PlaceOf(button()));
+  EXPECT_RECT_EQ(text_place, PlaceOf(text_box));
+  EXPECT_EQ(Redo(), -1);
+  EXPECT_EQ(CanRedo(), 0);
+  EXPECT_RECT_EQ(host_place, PlaceOf(button()));
+}
+
+TEST_F(UndoByUserTest, RedoGivesBackTheStackFromBeforeTheUndo) {
+  MoveButtonBy(40, 30);
+  // The host restacks a sibling by its own code.
+  SetWindowPos(form().text->hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  const std::vector<HWND> stack = StackOf(pic1());
+  const RECT place = PlaceOf(button());
+  ASSERT_EQ(Undo(), -1);
+  ASSERT_EQ(Redo(), -1);
+  EXPECT_EQ(StackOf(pic1()), stack);
   EXPECT_RECT_EQ(place, PlaceOf(button()));
+}
+
+TEST_F(UndoByUserTest, UndoingAMoveKeepsWhatWasTypedSince) {
+  const HWND text_box = form().text->hwnd();
+  const RECT place = PlaceOf(text_box);
+  DragFromTo(CentreOf(text_box), Offset(CentreOf(text_box), 20, 10));
+  SetWindowTextA(text_box, "typed since");
+  ASSERT_EQ(Undo(), -1);
+  EXPECT_RECT_EQ(place, PlaceOf(text_box));
+  char text[64] = {};
+  GetWindowTextA(text_box, text, sizeof text);
+  EXPECT_STREQ(text, "typed since");
 }
 
 TEST_F(UndoByUserTest, DetachingAContainerDropsItsEntries) {

@@ -1,0 +1,78 @@
+// A draggable child drawn over a sibling that takes the mouse itself: a press
+// where they overlap reaches the container for the child on top, never the
+// hidden sibling beneath, and the child drags from there.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "drag_fixture.h"
+#include "engine/engine.h"
+#include "engine/properties.h"
+#include "engine_probe.h"
+
+namespace engine_test {
+namespace {
+
+class CoveringChildTest : public DragTest {
+ protected:
+  void SetUp() override {
+    DragTest::SetUp();
+    Attach(form().pic1, &rec1);
+  }
+  // Puts the button on top, over the middle of beneath.
+  void CoverWithButton(HWND beneath) {
+    const RECT place = PlaceOf(beneath);
+    SetWindowPos(button(), HWND_TOP, place.left, place.top, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+    Pump();
+  }
+  HWND Selected() const { return reinterpret_cast<HWND>(GetPropA(pic1(), m_Tolvane::Prop::SelectedHwnd)); }
+};
+
+TEST_F(CoveringChildTest, APressOverAHiddenSiblingTakesTheChildOnTop) {
+  const struct {
+    const char* name;
+    std::function<HWND()> beneath;
+  } cases[] = {
+      {"a child with dragging off",
+       [this] {
+         const HWND text_box = form().text->hwnd();
+         m_Tolvane::SubclassChild(text_box, 0);
+         return text_box;
+       }},
+      {"a window made after attaching",
+       [this] {
+         const RECT place = PlaceOf(form().text->hwnd());
+         return CreateWindowExA(0, "Edit", "late", WS_CHILD | WS_VISIBLE | WS_BORDER, place.left, place.top + 60,
+                                100, 25, pic1(), nullptr, nullptr, nullptr);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const HWND beneath = c.beneath();
+    CoverWithButton(beneath);
+    SetFocus(nullptr);
+    const POINT overlap = Offset(ScreenPoint(pic1(), POINT{PlaceOf(beneath).left, PlaceOf(beneath).top}), 6, 6);
+    ASSERT_EQ(WindowFromPoint(overlap), button());
+    rec1.heard.clear();
+    const RECT place = PlaceOf(button());
+    DragFromTo(overlap, Offset(overlap, 16, 24));
+    EXPECT_EQ(Selected(), button());
+    EXPECT_EQ(rec1.Count("BeginDrag"), 1);
+    EXPECT_EQ(rec1.Last("BeginDrag").object, button());
+    EXPECT_NE(GetFocus(), beneath);
+    EXPECT_EQ(PlaceOf(button()).left, place.left + 16);
+    EXPECT_EQ(PlaceOf(button()).top, place.top + 24);
+  }
+}
+
+TEST_F(CoveringChildTest, OverNothingThatTakesTheMouseTheChildStaysTransparent) {
+  EXPECT_EQ(WindowFromPoint(CentreOf(button())), pic1());
+  m_Tolvane::SubclassChild(form().text->hwnd(), 0);
+  // Dragging off lets a child take its own presses, even where it covers another.
+  CoverWithButton(form().text->hwnd());
+  m_Tolvane::SubclassChild(button(), 0);
+  EXPECT_EQ(WindowFromPoint(CentreOf(button())), button());
+}
+
+}  // namespace
+}  // namespace engine_test
