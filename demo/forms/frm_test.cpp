@@ -63,7 +63,7 @@ void FrmTest::form_load() {
   m_Tolvane::AttachContainer(PicContainer, HostTrue, HostTrue, HostTrue, DragEvents);
   m_Tolvane::SetKeyboardLayout(PicContainer->hwnd(), HostTrue);
   m_Tolvane::SetAlignmentGuides(PicContainer->hwnd(), HostTrue);
-  m_Tolvane::AttachContainer(PicContainer2, HostTrue, HostTrue, std::nullopt, nullptr);
+  m_Tolvane::AttachContainer(PicContainer2, HostTrue, HostTrue, std::nullopt, other_drag_events_);
   m_Tolvane::SubclassChild(Command1->hwnd(), HostFalse);
 }
 
@@ -126,10 +126,16 @@ std::vector<HWND> FrmTest::layout_containers() const {
 void FrmTest::attach_container2() {
   m_Tolvane::DetachContainer(PicContainer2);
   set_grid(PicContainer2);
-  m_Tolvane::AttachContainer(PicContainer2, HostTrue, HostTrue, std::nullopt, nullptr);
+  m_Tolvane::AttachContainer(PicContainer2, HostTrue, HostTrue, std::nullopt, other_drag_events_);
   // The grid calls above redrew the container while it was detached, with its
   // own plain background; now the engine paints it, so the dots come back.
   PicContainer2->refresh();
+}
+
+void FrmTest::set_other_drag_events(const std::shared_ptr<ClsEvents>& events) {
+  other_drag_events_ = events;
+  frm_test2_.set_drag_events(events);
+  if (loaded()) attach_container2();
 }
 
 void FrmTest::show_d_message() { forms::msg_box(*this, "D", MB_OK); }

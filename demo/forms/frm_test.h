@@ -38,6 +38,10 @@ class FrmTest : public forms::Form {
   FrmTest2& frm_test2() { return frm_test2_; }
   // The event object of PicContainer while the form is loaded.
   const std::shared_ptr<ClsEvents>& drag_events() const { return DragEvents; }
+  // An event object for PicContainer2 and the sample form, which the demo
+  // attaches with none; PicContainer2 is attached again with it at once, the
+  // sample form gets it when it next loads.
+  void set_other_drag_events(const std::shared_ptr<ClsEvents>& events);
 
   // The containers whose arrangement the demo keeps: both picture boxes and,
   // while it is open, the sample form.
@@ -65,6 +69,7 @@ class FrmTest : public forms::Form {
 
   FrmTest2 frm_test2_;
   std::shared_ptr<ClsEvents> DragEvents;
+  std::shared_ptr<ClsEvents> other_drag_events_;
   DragEventLog drag_event_log_;
   std::int16_t AddCount = 0;
   std::int16_t AddTop = 0;

@@ -23,7 +23,7 @@ FrmTest2::FrmTest2()
   on_load = [this] {
     m_Tolvane::SetShowGrid(this, HostTrue);
     m_Tolvane::SetSnapToGrid(this, HostTrue);
-    m_Tolvane::AttachContainer(this, HostTrue, HostTrue, std::nullopt, nullptr);
+    m_Tolvane::AttachContainer(this, HostTrue, HostTrue, std::nullopt, drag_events_);
     m_Tolvane::SetKeyboardLayout(hwnd(), HostTrue);
     m_Tolvane::SetAlignmentGuides(hwnd(), HostTrue);
   };

@@ -2,7 +2,10 @@
 // a snapping grid on its background and no event object.
 #pragma once
 
+#include <events/cls_events.h>
 #include <forms/form.h>
+
+#include <memory>
 
 namespace demo {
 
@@ -14,9 +17,15 @@ inline constexpr int kFrmTest2Top = 345;
 class FrmTest2 : public forms::Form {
  public:
   FrmTest2();
+  // The event object the form is attached with when it loads; none unless a
+  // host gives one.
+  void set_drag_events(std::shared_ptr<ClsEvents> events) { drag_events_ = std::move(events); }
 
  protected:
   void create_controls() override;
+
+ private:
+  std::shared_ptr<ClsEvents> drag_events_;
 };
 
 }  // namespace demo

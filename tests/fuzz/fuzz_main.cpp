@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "fuzz_run.h"
+#include "shrink.h"
 
 namespace {
 
@@ -87,18 +88,17 @@ struct Totals {
   long runs = 0, failed = 0, events = 0, host_actions = 0, message_boxes = 0;
 };
 
-pid_t start_run(const Options& options, std::uint64_t seed, Child& child) {
+// Runs setup in a child process whose report comes back through child.fd.
+pid_t start_child(const Options& options, const fuzz::RunSetup& setup, Child& child) {
   int pipe_fds[2];
   if (pipe(pipe_fds) != 0) return -1;
-  child.seed = seed;
-  child.replay = options.keep + "/fuzz-" + std::to_string(seed) + ".replay";
   std::fflush(nullptr);
   const pid_t pid = fork();
   if (pid == 0) {
     close(pipe_fds[0]);
     // A run that never ends is stopped by the alarm and counts as failed.
     alarm(options.timeout);
-    const fuzz::RunReport report = fuzz::run_once({seed, options.events, "", child.replay});
+    const fuzz::RunReport report = fuzz::run_once(setup);
     write_report(pipe_fds[1], report);
     close(pipe_fds[1]);
     std::exit(report.failures.empty() ? 0 : 1);
@@ -106,6 +106,12 @@ pid_t start_run(const Options& options, std::uint64_t seed, Child& child) {
   close(pipe_fds[1]);
   child.fd = pipe_fds[0];
   return pid;
+}
+
+pid_t start_run(const Options& options, std::uint64_t seed, Child& child) {
+  child.seed = seed;
+  child.replay = options.keep + "/fuzz-" + std::to_string(seed) + ".replay";
+  return start_child(options, {seed, options.events, "", child.replay}, child);
 }
 
 // Reads what the child wrote until it closes the pipe.
@@ -116,8 +122,8 @@ void drain(Child& child) {
   close(child.fd);
 }
 
-void finish_run(const Options& options, Child& child, int status, Totals& totals) {
-  ++totals.runs;
+// What the child reported and how it ended; its figures go to totals.
+fuzz::Failures child_failures(const Options& options, const Child& child, int status, Totals& totals) {
   std::istringstream in(child.output);
   long events = 0, actions = 0, boxes = 0;
   in >> events >> actions >> boxes;
@@ -135,6 +141,24 @@ void finish_run(const Options& options, Child& child, int status, Totals& totals
   else if (WEXITSTATUS(status) != 0 && failures.empty())
     failures.push_back("the run ended with code " + std::to_string(WEXITSTATUS(status)) +
                        " (the sanitizer's report is above)");
+  return failures;
+}
+
+// Plays a replay file in a child of its own and waits for it.
+fuzz::Failures replay_in_child(const Options& options, std::uint64_t seed, const std::string& path) {
+  Child child;
+  const pid_t pid = start_child(options, {seed, 0, path, ""}, child);
+  if (pid < 0) return {"the replay could not be started"};
+  drain(child);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  Totals ignored;
+  return child_failures(options, child, status, ignored);
+}
+
+void finish_run(const Options& options, Child& child, int status, Totals& totals) {
+  ++totals.runs;
+  const fuzz::Failures failures = child_failures(options, child, status, totals);
   if (failures.empty()) {
     std::remove(child.replay.c_str());
     return;
@@ -143,6 +167,13 @@ void finish_run(const Options& options, Child& child, int status, Totals& totals
   std::fprintf(stderr, "brisquel_fuzz: seed %llu failed:\n", static_cast<unsigned long long>(child.seed));
   print_failures(failures);
   std::fprintf(stderr, "  replay: %s (again: brisquel_fuzz --replay %s)\n", child.replay.c_str(), child.replay.c_str());
+  const fuzz::ShortReplay shrunk = fuzz::shrink_replay(child.replay, failures.front(), [&](const std::string& path) {
+    return replay_in_child(options, child.seed, path);
+  });
+  if (!shrunk.path.empty()) {
+    std::fprintf(stderr, "  shortened from %zu to %zu lines: %s (again: brisquel_fuzz --replay %s)\n",
+                 shrunk.lines_before, shrunk.lines_after, shrunk.path.c_str(), shrunk.path.c_str());
+  }
 }
 
 int campaign(const Options& options) {

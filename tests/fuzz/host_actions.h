@@ -1,9 +1,11 @@
-// The host's side of a run: a handler of Container 1's events that passes
-// each event on to the demo's own handler and then, now and then, does what
-// a host may: cancels or rejects, changes every value it receives by
-// reference, detaches the container, destroys the dragged child or opens a
-// message box in the middle of a drag (and after a cancel, an undo or a redo). Its choices come from its own seeded
-// generator, one draw per event, so the same input gives the same actions.
+// The host's side of a run: a handler of every container's events that
+// passes those of Container 1 on to the demo's own handler and then, now and
+// then, does what a host may: cancels or rejects, changes every value it
+// receives by reference, detaches the container, destroys the dragged child
+// or opens a message box in the middle of a drag (and after a cancel, an undo
+// or a redo). Its choices come from its own seeded generator, one draw per
+// event, so the same input gives the same actions. A passive host only passes
+// the events on.
 #pragma once
 
 #include <events/cls_events_handler.h>
@@ -20,7 +22,10 @@ namespace fuzz {
 
 class HostActions : public ClsEventsHandler {
  public:
-  HostActions(std::uint64_t seed, demo::FrmTest& form, ClsEventsHandler* demo_handler);
+  HostActions(std::uint64_t seed, bool passive, demo::FrmTest& form, ClsEventsHandler* demo_handler);
+
+  // While quiet the host does nothing but pass the events on.
+  void set_quiet(bool quiet) { quiet_ = quiet; }
 
   // Windows the host destroyed on purpose.
   const std::set<HWND>& destroyed() const { return destroyed_; }
@@ -42,6 +47,8 @@ class HostActions : public ClsEventsHandler {
 
  private:
   bool act(int per_mille);
+  // The demo's handler for Container 1's events, one that does nothing for the others.
+  ClsEventsHandler& demo_for(HWND container);
   void answer(BOOL& answer, int per_mille);
   void change(LONG& value);
   // Now and then changes some of a rectangle's values.
@@ -52,6 +59,9 @@ class HostActions : public ClsEventsHandler {
   Random random_;
   demo::FrmTest& form_;
   ClsEventsHandler* demo_handler_;
+  ClsEventsHandler no_demo_handler_;
+  bool passive_;
+  bool quiet_ = false;
   std::set<HWND> destroyed_;
   long actions_ = 0;
   long message_boxes_ = 0;

@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 #include "screen_targets.h"
+#include "session_checks.h"
 
 namespace fuzz {
 
@@ -24,6 +26,9 @@ const char* const kKeys[] = {
 
 const char* const kButtons[] = {"CmdEnable", "CmdDisable", "CmdShowGrid", "CmdHideGrid", "CmdUpdate",
                                 "CMdMove",   "Command3",   "Command5",    "Command4"};
+// Moving Dir1 from code, adding controls and attaching Container 2 again
+// change the layout where the history does not look.
+const char* const kUnrecordedButtons[] = {"CMdMove", "Command3", "Command5"};
 
 std::string at(const char* command, POINT point) {
   return std::string(command) + " " + std::to_string(point.x) + " " + std::to_string(point.y);
@@ -36,10 +41,11 @@ HWND open_editor() {
 
 }  // namespace
 
-InputGenerator::InputGenerator(std::uint64_t seed, long events, std::function<void(const std::string&)> record)
-    : random_(seed), events_left_(events), record_(std::move(record)) {}
+InputGenerator::InputGenerator(std::uint64_t seed, long events, bool recorded_only,
+                               std::function<void(const std::string&)> record)
+    : random_(seed), events_left_(events), recorded_only_(recorded_only), record_(std::move(record)) {}
 
-std::optional<demo::ReplayCommand> InputGenerator::next() {
+std::optional<std::string> InputGenerator::next() {
   while (planned_.empty()) {
     if (events_left_ <= 0) {
       // Leave the button up and no editor open, then stop.
@@ -58,6 +64,8 @@ std::optional<demo::ReplayCommand> InputGenerator::next() {
   }
   std::string line = planned_.front();
   planned_.pop_front();
+  record_(line);
+  if (line == kCheckLine) return line;
   demo::ReplayScript script = demo::parse_replay(line);
   if (script.error || script.commands.size() != 1) {
     std::fprintf(stderr, "fuzz: the generator made a bad line: %s\n", line.c_str());
@@ -68,11 +76,14 @@ std::optional<demo::ReplayCommand> InputGenerator::next() {
   events_made_ += steps;
   if (line == "down") button_down_ = true;
   if (line == "up") button_down_ = false;
-  record_(line);
-  return script.commands[0];
+  return line;
 }
 
 void InputGenerator::plan() {
+  if (random_.chance(30)) {
+    add(kCheckLine);
+    return;
+  }
   const Targets targets = find_targets();
   if (targets.message_box && random_.chance(400)) {
     plan_into_message_box(targets.message_box);
@@ -89,7 +100,7 @@ void InputGenerator::plan() {
     // The close button of the sample form, or a drag of its caption.
     RECT frame = screen_rect(form_->frm_test2().hwnd());
     if (random_.chance(700)) {
-      add_at("click", POINT{frame.right - 12, frame.top + 10});
+      if (!recorded_only_) add_at("click", POINT{frame.right - 12, frame.top + 10});
     } else {
       const POINT caption = clamp(POINT{(frame.left + frame.right) / 2, frame.top + 10});
       const POINT to = clamp(POINT{caption.x + random_.between(-80, 80), caption.y + random_.between(-20, 60)});
@@ -116,6 +127,7 @@ void InputGenerator::plan_mouse() {
     add_at("move", from);
     add("down");
     add("wait " + std::to_string(random_.between(20, 900)));
+    if (random_.chance(200)) add("key Escape");
     add("up");
   } else if (roll < 47) {
     add_at("dblclick", from);
@@ -127,7 +139,10 @@ void InputGenerator::plan_mouse() {
     // A press held while the mouse wanders, off the forms and to the edges too.
     add_at("move", from);
     add("down");
-    for (int i = random_.between(1, 6); i > 0; --i) add_at("move", random_.chance(300) ? at_edge() : anywhere());
+    for (int i = random_.between(1, 6); i > 0; --i) {
+      add_at("move", random_.chance(300) ? at_edge() : anywhere());
+      if (random_.chance(150)) add("key Escape");
+    }
     if (random_.chance(300)) add("wait " + std::to_string(random_.between(0, 600)));
     add("up");
   } else if (roll < 95) {
@@ -163,6 +178,8 @@ void InputGenerator::plan_demo_button() {
     }
   }
   const char* name = kButtons[random_.between(0, static_cast<int>(std::size(kButtons)) - 1)];
+  if (recorded_only_ && std::ranges::find(kUnrecordedButtons, std::string_view(name)) != std::end(kUnrecordedButtons))
+    return;
   if (HWND button = named(name)) {
     add_at("click", in(screen_rect(button)));
     add("wait 600");
@@ -181,7 +198,10 @@ void InputGenerator::plan_closing() {
 }
 
 POINT InputGenerator::aim() {
-  const Targets targets = find_targets();
+  Targets targets = find_targets();
+  if (recorded_only_) {
+    for (const char* name : kUnrecordedButtons) std::erase(targets.controls, named(name));
+  }
   const int roll = random_.between(0, 99);
   if (roll < 30 && !targets.grab_boxes.empty()) return in(screen_rect(random_.pick(targets.grab_boxes)));
   if (roll < 85 && !targets.controls.empty()) {

@@ -2,7 +2,10 @@
 // runs, aimed at what is on the screen at that moment: mostly controls and
 // grab boxes, with quick and slow clicks, double-clicks, drags (to the edges
 // of the screen too), keys and typing (more while an editor is open), the
-// demo's buttons, and opening and closing the form container sample.
+// demo's buttons, and opening and closing the form container sample; Escape
+// now and then while the button is held, and a check line between commands.
+// A session of recorded steps only leaves out the buttons and the closing that
+// change the layout outside the history.
 #pragma once
 
 #include <windows.h>
@@ -25,11 +28,11 @@ class InputGenerator {
  public:
   // events: how many presses, releases, moves and keys to make in all.
   // Each line is handed to record before it plays.
-  InputGenerator(std::uint64_t seed, long events, std::function<void(const std::string&)> record);
+  InputGenerator(std::uint64_t seed, long events, bool recorded_only, std::function<void(const std::string&)> record);
 
   void attach(demo::FrmTest& form) { form_ = &form; }
-  // The next command, or none once the events are made and the button is up.
-  std::optional<demo::ReplayCommand> next();
+  // The next line, or none once the events are made and the button is up.
+  std::optional<std::string> next();
   long events_made() const { return events_made_; }
 
  private:
@@ -50,6 +53,7 @@ class InputGenerator {
 
   Random random_;
   long events_left_;
+  bool recorded_only_;
   long events_made_ = 0;
   std::function<void(const std::string&)> record_;
   demo::FrmTest* form_ = nullptr;
