@@ -44,7 +44,7 @@ bool PickForGroup(HWND container, HWND child) {
 void ContainerMouseDown(HWND hWndContainer, LONG x, LONG y) {
   if (State().Dragging || BandRunning()) return;
   const Press press = PressAt(hWndContainer, x, y);
-  const HWND hit = ChildWindowFromPoint(hWndContainer, POINT{x, y});
+  const HWND hit = ChildUnderPress(hWndContainer, POINT{x, y});
   if (m_API::GetWindowClassName(hit) == GrabBoxClassName) return;
   EndEdit(FALSE);
   // A point outside the container (reachable only under a capture) gives no

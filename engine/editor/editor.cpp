@@ -85,7 +85,7 @@ HWND EditedChild(HWND editor) { return GetPropHandle<HWND>(editor, EditedHwnd); 
 
 void ContainerDblClick(HWND hWndContainer, LONG x, LONG y) {
   if (State().Dragging) return;
-  const HWND hit = ChildWindowFromPoint(hWndContainer, POINT{x, y});
+  const HWND hit = ChildUnderPress(hWndContainer, POINT{x, y});
   if (m_API::GetWindowClassName(hit) == GrabBoxClassName) return;
   if (!hit || hit == hWndContainer) return;
   BeginEdit(hWndContainer, hit);

@@ -5,6 +5,7 @@
 #include "engine/properties.h"
 #include "engine/selection/group.h"
 #include "winapi/m_api.h"
+#include "winapi/window_strings.h"
 
 namespace m_Tolvane {
 
@@ -39,6 +40,13 @@ POINT GrabBoxCorner(int box, const RECT& r) {
 }
 
 }  // namespace
+
+HWND ChildUnderPress(HWND hWndContainer, POINT point) {
+  const HWND hit = ChildWindowFromPoint(hWndContainer, point);
+  if (!hit || IsWindowVisible(hit) || m_API::GetWindowClassName(hit) != GrabBoxClassName) return hit;
+  const HWND shown = ChildWindowFromPointEx(hWndContainer, point, CWP_SKIPINVISIBLE);
+  return shown && shown != hWndContainer ? shown : hit;
+}
 
 void RegisterGrabBoxClass() {
   if (State().GrabClassRegistered) return;

@@ -19,6 +19,11 @@ inline constexpr int GrabBoxCount = 8;
 inline constexpr char HollowBoxOwnerProp[] = "HollowBoxOwner";
 inline constexpr int GrabBoxSize = 7;
 
+// The container's child a press at a client point is for: ChildWindowFromPoint's,
+// except that a hidden box, left where it was last placed, gives way to a
+// shown child beneath it. A hidden box over the bare background stays the hit.
+HWND ChildUnderPress(HWND hWndContainer, POINT point);
+
 void RegisterGrabBoxClass();
 void UnregisterGrabBoxClass();
 

@@ -194,6 +194,23 @@ TEST_F(DragStartTest, APressOnAHiddenGrabBoxDoesNothing) {
   EXPECT_EQ(PropOf(pic1(), m_Tolvane::Prop::SelectedHwnd), 0);
 }
 
+TEST_F(DragStartTest, APressOnAChildUnderAHiddenGrabBoxSelectsThatChild) {
+  const HWND text_box = form().text->hwnd();
+  ClickAt(CentreOf(button()));
+  const POINT box = GrabBoxCentre(pic1(), 1);
+  ClickAt(ScreenPoint(pic1(), POINT{100, 250}));  // deselect: boxes hidden in place
+  ASSERT_EQ(VisibleGrabBoxes(pic1()), 0);
+  // The text box slides under the hidden box, which stays above it.
+  POINT corner = box;
+  ScreenToClient(pic1(), &corner);
+  SetWindowPos(text_box, HWND_BOTTOM, corner.x - 5, corner.y - 5, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+  Pump();
+  rec1.heard.clear();
+  ClickAt(box);
+  EXPECT_EQ(rec1.Last("BeginDrag").object, text_box);
+  EXPECT_EQ(PropOf(pic1(), m_Tolvane::Prop::SelectedHwnd), reinterpret_cast<LONG_PTR>(text_box));
+}
+
 TEST_F(DragStartTest, TrackRectangleIsNeverDrawnTwice) {
   const std::vector<DWORD> before = ScreenNow();
   PressAt(CentreOf(button()));
