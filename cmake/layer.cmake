@@ -1,14 +1,27 @@
 include(GNUInstallDirs)
 
-# Where the installed package keeps the headers of every layer.
+# Where the installed package keeps the headers of every layer:
+# <brisquel/engine/engine.h> and the like.
 set(BRISQUEL_INSTALL_INCLUDEDIR ${CMAKE_INSTALL_INCLUDEDIR}/brisquel)
+# The public headers as a program includes them, inside this build: one link
+# per layer, brisquel/<layer> to the folder of its headers.
+set(BRISQUEL_STAGED_INCLUDE ${brisquel_BINARY_DIR}/include)
+
+# The folders our own code includes from ("engine/engine.h", "forms/form.h").
+# A program that takes the library in never sees them.
+function(brisquel_internal_includes target scope)
+  target_include_directories(${target} ${scope} ${brisquel_SOURCE_DIR} ${brisquel_SOURCE_DIR}/platform/forms/include)
+endfunction()
 
 # A layer is a static library built from every source below its folder, so a new
 # file needs no edit here. Each layer links the ones it stands on. Layers are
-# installed as Brisquel::<name>, with the headers of their folder that lie in
-# their public include folder, unless BUILD_ONLY says they belong to this build.
+# installed as Brisquel::<name> with their public headers, unless BUILD_ONLY
+# says they belong to this build: HEADERS (relative to HEADER_FOLDER, the
+# layer's folder when not given; every header there when not listed), included
+# as <brisquel/<name>/...>, or by their own names with ROOT_HEADERS, the way
+# <windows.h> is.
 function(brisquel_layer name)
-  cmake_parse_arguments(L "BUILD_ONLY" "" "SOURCES_UNDER;DEPENDS;PUBLIC_INCLUDE;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(L "BUILD_ONLY;ROOT_HEADERS" "HEADER_FOLDER" "SOURCES_UNDER;DEPENDS;HEADERS;EXCLUDE" ${ARGN})
   set(sources)
   foreach(dir IN LISTS L_SOURCES_UNDER)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
@@ -17,10 +30,27 @@ function(brisquel_layer name)
   foreach(pattern IN LISTS L_EXCLUDE)
     list(FILTER sources EXCLUDE REGEX "${pattern}")
   endforeach()
-  set(includes "$<BUILD_INTERFACE:${L_PUBLIC_INCLUDE}>" "$<INSTALL_INTERFACE:${BRISQUEL_INSTALL_INCLUDEDIR}>")
+  if(NOT L_HEADER_FOLDER)
+    set(L_HEADER_FOLDER ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  if(L_BUILD_ONLY)
+    set(includes)
+  elseif(L_ROOT_HEADERS)
+    set(includes "$<BUILD_INTERFACE:${L_HEADER_FOLDER}>" "$<INSTALL_INTERFACE:${BRISQUEL_INSTALL_INCLUDEDIR}/${name}>")
+  else()
+    file(MAKE_DIRECTORY ${BRISQUEL_STAGED_INCLUDE}/brisquel)
+    file(CREATE_LINK ${L_HEADER_FOLDER} ${BRISQUEL_STAGED_INCLUDE}/brisquel/${name} SYMBOLIC)
+    set(includes "$<BUILD_INTERFACE:${BRISQUEL_STAGED_INCLUDE}>" "$<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>")
+  endif()
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${includes})
+    # The demo's own libraries are used only inside this build.
+    if(L_BUILD_ONLY)
+      brisquel_internal_includes(${name} PUBLIC)
+    else()
+      brisquel_internal_includes(${name} PRIVATE)
+    endif()
     target_link_libraries(${name} PUBLIC ${L_DEPENDS})
     # So that a program built against the installed package compiles the headers as C++20 too.
     target_compile_features(${name} PUBLIC cxx_std_20)
@@ -32,26 +62,21 @@ function(brisquel_layer name)
     target_link_libraries(${name} INTERFACE ${L_DEPENDS})
   endif()
   if(NOT L_BUILD_ONLY)
-    brisquel_install_layer(${name} "${L_PUBLIC_INCLUDE}")
+    if(NOT L_HEADERS)
+      file(GLOB_RECURSE L_HEADERS RELATIVE ${L_HEADER_FOLDER} CONFIGURE_DEPENDS ${L_HEADER_FOLDER}/*.h)
+    endif()
+    brisquel_install_layer(${name} ${L_HEADER_FOLDER} "${L_HEADERS}")
   endif()
 endfunction()
 
-function(brisquel_install_layer name public_include)
+function(brisquel_install_layer name folder headers)
   add_library(Brisquel::${name} ALIAS ${name})
   # Named so that the installed archives sit beside other libraries without a clash.
   set_target_properties(${name} PROPERTIES OUTPUT_NAME brisquel_${name})
   install(TARGETS ${name} EXPORT BrisquelTargets ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
-  file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   foreach(header IN LISTS headers)
-    foreach(root IN LISTS public_include)
-      cmake_path(IS_PREFIX root "${header}" NORMALIZE inside)
-      if(inside)
-        file(RELATIVE_PATH relative ${root} ${header})
-        cmake_path(GET relative PARENT_PATH folder)
-        install(FILES ${header} DESTINATION ${BRISQUEL_INSTALL_INCLUDEDIR}/${folder})
-        break()
-      endif()
-    endforeach()
+    cmake_path(GET header PARENT_PATH below)
+    install(FILES ${folder}/${header} DESTINATION ${BRISQUEL_INSTALL_INCLUDEDIR}/${name}/${below})
   endforeach()
 endfunction()
 

@@ -9,8 +9,8 @@
 #include <memory>
 #include <optional>
 
-#include "events/cls_events.h"
-#include "winapi/forms_runtime.h"
+#include <brisquel/events/cls_events.h>
+#include <brisquel/winapi/forms_runtime.h>
 
 namespace m_Tolvane {
 

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "events/cls_events_handler.h"
+#include <brisquel/events/cls_events_handler.h>
 
 class ClsEvents : public std::enable_shared_from_this<ClsEvents> {
  public:

@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "layout/layout_text.h"
+#include <brisquel/layout/layout_text.h>
 
 namespace m_Layout {
 

@@ -19,7 +19,7 @@
 #include <string>
 #include <string_view>
 
-#include "forms/object.h"
+#include <brisquel/forms/object.h>
 
 namespace m_API {
 

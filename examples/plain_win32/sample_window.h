@@ -11,9 +11,9 @@
 #include <ostream>
 #include <string>
 
-#include "engine/engine.h"
-#include "layout/layout.h"
-#include "winapi/window_host.h"
+#include <brisquel/engine/engine.h>
+#include <brisquel/layout/layout.h>
+#include <brisquel/winapi/window_host.h>
 
 class SampleWindow : private ClsEventsHandler {
  public:

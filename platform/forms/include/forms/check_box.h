@@ -2,7 +2,7 @@
 // grayed. Events: Click (also when Value is set from code), KeyPress.
 #pragma once
 
-#include "forms/control.h"
+#include <brisquel/forms/control.h>
 
 namespace forms {
 

@@ -1,7 +1,7 @@
 // A push button ("BUTTON", BS_PUSHBUTTON). Events: Click, KeyPress.
 #pragma once
 
-#include "forms/control.h"
+#include <brisquel/forms/control.h>
 
 namespace forms {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "forms/value.h"
+#include <brisquel/forms/value.h>
 
 namespace forms {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "forms/control_settings.h"
-#include "forms/object.h"
+#include <brisquel/forms/control_settings.h>
+#include <brisquel/forms/object.h>
 
 namespace forms {
 

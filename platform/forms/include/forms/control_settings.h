@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "forms/picture.h"
+#include <brisquel/forms/picture.h>
 
 namespace forms {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "forms/control_settings.h"
+#include <brisquel/forms/control_settings.h>
 
 namespace forms {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/control.h"
+#include <brisquel/forms/control.h>
 
 namespace forms {
 

@@ -17,7 +17,7 @@
 #include <string>
 #include <string_view>
 
-#include "forms/control.h"
+#include <brisquel/forms/control.h>
 
 namespace forms {
 

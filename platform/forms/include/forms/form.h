@@ -27,10 +27,10 @@
 #include <string>
 #include <string_view>
 
-#include "forms/container.h"
-#include "forms/control.h"
-#include "forms/controls.h"
-#include "forms/object.h"
+#include <brisquel/forms/container.h>
+#include <brisquel/forms/control.h>
+#include <brisquel/forms/controls.h>
+#include <brisquel/forms/object.h>
 
 namespace forms {
 

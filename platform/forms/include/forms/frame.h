@@ -2,8 +2,8 @@
 // its ForeColor. Labels inside it are drawn by it.
 #pragma once
 
-#include "forms/container.h"
-#include "forms/control.h"
+#include <brisquel/forms/container.h>
+#include <brisquel/forms/control.h>
 
 namespace forms {
 

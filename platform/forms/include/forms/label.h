@@ -8,7 +8,7 @@
 
 #include <optional>
 
-#include "forms/control.h"
+#include <brisquel/forms/control.h>
 
 namespace forms {
 

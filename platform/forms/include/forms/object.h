@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "forms/errors.h"
-#include "forms/value.h"
+#include <brisquel/forms/errors.h>
+#include <brisquel/forms/value.h>
 
 namespace forms {
 

@@ -2,7 +2,7 @@
 // others of its container. Events: Click, KeyPress.
 #pragma once
 
-#include "forms/control.h"
+#include <brisquel/forms/control.h>
 
 namespace forms {
 

@@ -5,9 +5,9 @@
 // MouseDown, MouseUp, MouseMove.
 #pragma once
 
-#include "forms/container.h"
-#include "forms/control.h"
-#include "forms/picture.h"
+#include <brisquel/forms/container.h>
+#include <brisquel/forms/control.h>
+#include <brisquel/forms/picture.h>
 
 namespace forms {
 

@@ -5,7 +5,7 @@
 // MouseDown, MouseUp, MouseMove.
 #pragma once
 
-#include "forms/control.h"
+#include <brisquel/forms/control.h>
 
 namespace forms {
 

@@ -4,7 +4,7 @@
 // changed), Scroll (while the thumb is dragged).
 #pragma once
 
-#include "forms/control.h"
+#include <brisquel/forms/control.h>
 
 namespace forms {
 
