@@ -29,4 +29,6 @@ HINSTANCE AppInstance() { return forms::app_instance(); }
 
 void DoEvents() { forms::do_events(); }
 
+void SetKeyFilter(KeyFilter filter) { forms::set_key_filter(filter); }
+
 }  // namespace m_API

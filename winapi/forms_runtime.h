@@ -1,6 +1,7 @@
 // What the system needs of the forms run time it lives in: a host object's
 // window handle read by name, the form and picture-box type test, the
-// application's instance handle and a pump for pending messages.
+// application's instance handle, a pump for pending messages and a look at
+// the keys it dispatches.
 #pragma once
 
 #include <windows.h>
@@ -28,5 +29,10 @@ HINSTANCE AppInstance();
 
 // Dispatches every message waiting for the thread before it returns.
 void DoEvents();
+
+// A look at each key press the run time dispatches, before the window with
+// the focus has it; true keeps the key from that window.
+using KeyFilter = bool (*)(const MSG& msg);
+void SetKeyFilter(KeyFilter filter);
 
 }  // namespace m_API

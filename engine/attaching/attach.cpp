@@ -1,5 +1,3 @@
-#include <charconv>
-
 #include "engine/attaching/container_list.h"
 #include "engine/attaching/object_ptr.h"
 #include "engine/attaching/subclass.h"
@@ -60,16 +58,6 @@ void EnumOwnChildWindows(HWND container, EnumMode mode) {
 // A window that an outer container subclassed as its child.
 bool SubclassedAsChild(HWND window) {
   return PrevWndProc(window) && GetWindowLongPtrA(window, GWLP_WNDPROC) == m_API::FuncPtrToLong(ChildWndProc);
-}
-
-// The handle of the first entry of ContainerList, nullopt when it is empty.
-std::optional<HWND> FirstListedContainer() {
-  const std::string& list = State().ContainerList;
-  const size_t end = list.find('\x02');
-  if (end == std::string::npos) return std::nullopt;
-  LONG value = 0;
-  std::from_chars(list.data() + 1, list.data() + end, value);
-  return m_API::HandleFromValue(value);
 }
 
 }  // namespace
@@ -139,12 +127,13 @@ void DetachContainerHwnd(HWND h) {
 }
 
 void DetachAllContainers() {
-  while (const auto h = FirstListedContainer()) {
-    DetachContainerHwnd(*h);
+  for (std::vector<HWND> listed = ListedContainers(); !listed.empty(); listed = ListedContainers()) {
+    const HWND h = listed.front();
+    DetachContainerHwnd(h);
     // A container destroyed while attached has lost "PrevWndProc", so
     // detaching leaves its entry; drop it so the walk ends.
-    if (State().ContainerList.starts_with(ContainerEntry(*h))) {
-      ListRemoveContainer(*h);
+    if (State().ContainerList.starts_with(ContainerEntry(h))) {
+      ListRemoveContainer(h);
       if (State().ContainerList.empty()) UnregisterGrabBoxClass();
     }
   }

@@ -1,5 +1,7 @@
 #include "engine/attaching/container_list.h"
 
+#include <charconv>
+
 #include "engine/engine_state.h"
 #include "winapi/handle_value.h"
 
@@ -28,6 +30,17 @@ void ListRemoveContainer(HWND hWndContainer) {
   if (start == std::string::npos) return;
   const size_t end = list.find(EntryEnd, start);
   list.erase(start, end - start + 1);
+}
+
+std::vector<HWND> ListedContainers() {
+  const std::string& list = State().ContainerList;
+  std::vector<HWND> listed;
+  for (size_t start = 0, end; (end = list.find(EntryEnd, start)) != std::string::npos; start = end + 1) {
+    LONG value = 0;
+    std::from_chars(list.data() + start + 1, list.data() + end, value);
+    listed.push_back(m_API::HandleFromValue(value));
+  }
+  return listed;
 }
 
 }  // namespace m_Tolvane

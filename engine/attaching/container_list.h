@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 namespace m_Tolvane {
 
@@ -14,5 +15,7 @@ void ListAddContainer(HWND hWndContainer);
 bool ListHasContainer(HWND hWndContainer);
 // Removes the first entry of the handle only; absent handles change nothing.
 void ListRemoveContainer(HWND hWndContainer);
+// The listed handles, in the list's order.
+std::vector<HWND> ListedContainers();
 
 }  // namespace m_Tolvane

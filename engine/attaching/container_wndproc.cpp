@@ -66,6 +66,9 @@ LRESULT CALLBACK ContainerWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPa
       EndDrag(hwnd);
       EndBand();
       break;
+    case WM_SETFOCUS:
+      NoteFocusIn(hwnd);
+      break;
     case WM_KEYDOWN:
       ContainerKeyDown(hwnd, wParam);
       break;

@@ -14,6 +14,8 @@ struct KeyboardState {
   HWND FocusBeforeDrag = nullptr;
   // A keyboard move or size is being reported to the host.
   bool Stepping = false;
+  // The container with the keyboard layout that last took the focus.
+  HWND KeysContainer = nullptr;
 };
 
 KeyboardState& Keyboard();
@@ -50,6 +52,24 @@ LRESULT ContainerDlgCode(HWND container, const MSG* message, LRESULT previous);
 // along the axis of the arrow.
 void KeyboardStep(HWND container, const std::vector<HWND>& children, LONG mode, bool horizontal, int direction,
                   bool fine);
+
+// The container the keys act on: the one with the keyboard layout that
+// holds the focus, or else the one that held it last; none until one had it.
+HWND KeysContainer();
+// A container took the focus.
+void NoteFocusIn(HWND container);
+
+// Where several containers show a selection, the one the keys act on shows
+// active grab boxes and the others inactive ones; otherwise all look active.
+// Called whenever a selection is shown or hidden and when the focus moves.
+void RefreshSelectionLooks();
+
+// Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z pressed anywhere in a form that holds a
+// container with the keyboard layout on (and dragging on) undo and redo as
+// they do in the container. An edit box keeps them for its own text, and a
+// container with the layout takes them itself. True when the key did
+// something and is kept from the window with the focus.
+bool FormKeyFilter(const MSG& msg);
 
 // An editor opened in a container with the keyboard layout closes on Escape
 // without applying its text and applies it on Ctrl+Enter.

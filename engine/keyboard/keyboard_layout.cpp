@@ -12,6 +12,7 @@
 #include "engine/selection/grab_boxes.h"
 #include "engine/selection/group.h"
 #include "engine/selection/selection.h"
+#include "winapi/forms_runtime.h"
 
 namespace m_Tolvane {
 
@@ -70,7 +71,8 @@ void LayoutKey(HWND container, WPARAM key) {
       ArrowKey(container, key);
       break;
     case VK_TAB:
-      SelectNext(container, KeyDown(VK_SHIFT));
+      // Ctrl+Tab leaves the container (ContainerDlgCode).
+      if (!control) SelectNext(container, KeyDown(VK_SHIFT));
       break;
     case VK_RETURN:
     case VK_F2:
@@ -96,7 +98,11 @@ void LayoutKey(HWND container, WPARAM key) {
 
 }  // namespace
 
-void SetKeyboardLayout(HWND window, BOOL flag) { SetPropFlag(window, KeyboardLayoutProp, flag); }
+void SetKeyboardLayout(HWND window, BOOL flag) {
+  SetPropFlag(window, KeyboardLayoutProp, flag);
+  if (flag) m_API::SetKeyFilter(FormKeyFilter);
+  RefreshSelectionLooks();
+}
 
 void ContainerKeyDown(HWND container, WPARAM key) {
   if (State().Dragging) {
@@ -116,7 +122,8 @@ LRESULT ContainerDlgCode(HWND container, const MSG* message, LRESULT previous) {
   constexpr LRESULT every_key = DLGC_WANTARROWS | DLGC_WANTTAB | DLGC_WANTALLKEYS;
   // A drag keeps the focus, so that Escape can still reach it.
   if (State().Dragging && container == State().CurContainer) return previous | every_key;
-  if (!HasKeyboardLayout(container)) return previous;
+  // With dragging off the children are ordinary controls again, keys included.
+  if (!HasKeyboardLayout(container) || GetPropValue(container, Prop::DragEnabled) == 0) return previous;
   // Ctrl+Tab leaves the container to the dialog's own Tab order.
   if (message && message->message == WM_KEYDOWN && message->wParam == VK_TAB && KeyDown(VK_CONTROL)) {
     return previous;

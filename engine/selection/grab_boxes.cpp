@@ -2,6 +2,7 @@
 
 #include "engine/dragging/drag.h"
 #include "engine/engine_state.h"
+#include "engine/keyboard/keyboard.h"
 #include "engine/properties.h"
 #include "engine/selection/group.h"
 #include "winapi/m_api.h"
@@ -77,12 +78,14 @@ BOOL DestroyGrabBoxes(HWND hWndContainer) {
     RemovePropA(hWndContainer, name.c_str());
     DestroyWindow(h);
   }
+  RefreshSelectionLooks();
   return m_API::HostTrue;
 }
 
 void HideGrabBoxes(HWND hWndContainer) {
   ShowGrabBoxes(hWndContainer, SW_HIDE);
   ShowSecondaryBoxes(hWndContainer, false);
+  RefreshSelectionLooks();
 }
 
 void FrameWithBoxes(HWND hWndContainer, HWND hWndObject, const GrabBoxSet& boxes) {
@@ -107,10 +110,14 @@ HWND CreateGrabBox(HWND hWndContainer, int box) {
 
 void PlaceGrabBoxes(HWND hWndContainer, HWND hWndObject) {
   ShowGrabBoxes(hWndContainer, SW_HIDE);
-  if (GetPropValue(hWndContainer, Prop::DragEnabled) == 0) return;
+  if (GetPropValue(hWndContainer, Prop::DragEnabled) == 0) {
+    RefreshSelectionLooks();
+    return;
+  }
   GrabBoxSet boxes{};
   for (int box = 1; box <= GrabBoxCount; ++box) boxes[box - 1] = GrabBox(hWndContainer, box);
   FrameWithBoxes(hWndContainer, hWndObject, boxes);
+  RefreshSelectionLooks();
   m_API::DoEvents();
 }
 

@@ -114,6 +114,19 @@ TEST_F(Program, AMessageBoxLeftOpenAtTheEndIsClosed) {
   ASSERT_EQ(run("click 156 288\nwait 600\nclick 98 151\n"), 0) << err_;
 }
 
+// The text after " : " up to " ->" of a log line: the event's name.
+std::string EventName(const std::string& line) {
+  const size_t start = line.find(" : ") + 3;
+  return line.substr(start, line.find(" ->") - start);
+}
+
+// The event names of the printed log, newest first.
+std::vector<std::string> logged_names(const std::vector<std::string>& lines) {
+  std::vector<std::string> names;
+  for (const std::string& line : lines) names.push_back(EventName(line));
+  return names;
+}
+
 TEST_F(Program, AReplayDrivesTheKeyboardLayoutAndTheLogShowsIt) {
   demo::Options options;
   options.print_log = true;
@@ -124,22 +137,12 @@ TEST_F(Program, AReplayDrivesTheKeyboardLayoutAndTheLogShowsIt) {
       "click 60 118\nkey right\nkey shift+right\nkey ctrl+down\n"
       "key ctrl+z\nkey ctrl+shift+z\nkey F2\ntype Hi\nkey ctrl+enter\n";
   ASSERT_EQ(run(replay, options), 0) << err_;
-  std::vector<std::string> names;
-  for (const std::string& line : out_lines()) {
-    const size_t start = line.find(" : ") + 3, end = line.find(" ->");
-    names.push_back(line.substr(start, end - start));
-  }
+  const std::vector<std::string> names = logged_names(out_lines());
   const std::vector<std::string> expected{"AFTER EDIT", "BEFORE EDIT", "REDO",       "UNDO",      "STOP DRAG",
                                           "BEGIN DRAG", "STOP DRAG",   "BEGIN DRAG", "STOP DRAG", "BEGIN DRAG",
                                           "STOP DRAG",  "BEGIN DRAG",  "DRAG CANCEL", "BEGIN DRAG"};
   EXPECT_EQ(names, expected) << out_;
   EXPECT_NE(out_.find("WindowText=\"Hi\""), std::string::npos) << out_;
-}
-
-// The text after " : " up to " ->" of a log line: the event's name.
-std::string EventName(const std::string& line) {
-  const size_t start = line.find(" : ") + 3;
-  return line.substr(start, line.find(" ->") - start);
 }
 
 TEST_F(Program, EnterAppliesAnEditAndEscapeCancelsOne) {
@@ -176,6 +179,23 @@ TEST_F(Program, FortyRightsKeepTheSelectionPartlyInsideContainer1) {
   EXPECT_GT(right, 14);
   EXPECT_GT(left, 200) << "the presses moved it";
   EXPECT_EQ(top, 109);
+}
+
+TEST_F(Program, CtrlTabLeavesContainer1AndTheArrowsMoveNothingThere) {
+  demo::Options options;
+  options.print_log = true;
+  ASSERT_EQ(run("click 60 118\nkey ctrl+tab\nkey right\nkey shift+down\n", options), 0) << err_;
+  EXPECT_EQ(logged_names(out_lines()), (std::vector<std::string>{"STOP DRAG", "BEGIN DRAG"})) << out_;
+}
+
+TEST_F(Program, CtrlZUndoesAMoveAfterAClickOnShowGrid) {
+  demo::Options options;
+  options.print_log = true;
+  ASSERT_EQ(run("click 60 118\nkey right\nclick 58 320\nkey ctrl+z\nkey ctrl+y\nkey ctrl+z\n", options), 0)
+      << err_;
+  EXPECT_EQ(logged_names(out_lines()),
+            (std::vector<std::string>{"UNDO", "REDO", "UNDO", "STOP DRAG", "BEGIN DRAG", "STOP DRAG", "BEGIN DRAG"}))
+      << out_;
 }
 
 }  // namespace

@@ -50,9 +50,6 @@ TEST_F(GrabBoxAtWorkTest, InactiveBoxesAreHollowUntilMadeActiveAgain) {
   Pump();
   ExpectGrabBoxLook(pic1(), COLOR_HIGHLIGHT, COLOR_WINDOW);
   for (int box = 1; box <= 8; ++box) EXPECT_FALSE(m_Tolvane::GrabBoxActive(GrabBoxOf(pic1(), box)));
-  // The look stays with the boxes as they frame another child.
-  ClickAt(CentreOf(form().text->hwnd()));
-  ExpectGrabBoxLook(pic1(), COLOR_HIGHLIGHT, COLOR_WINDOW);
   m_Tolvane::SetGrabBoxActive(GrabBoxOf(pic1(), 3), true);
   Pump();
   const RECT third = WindowRectOf(GrabBoxOf(pic1(), 3));

@@ -2,11 +2,13 @@
 // a grid step or a pixel, Shift+arrows size it, each step reported as a drag
 // the host can cancel or change; Tab walks the children; Enter and F2 open
 // the editor, in which Escape and Ctrl+Enter close it. Off, keys do nothing.
+// Around it, Ctrl+Z and Ctrl+Y work anywhere in its form and Ctrl+Tab leaves it.
 #include <gtest/gtest.h>
 
 #include "drag_fixture.h"
 #include "engine/engine.h"
 #include "engine/engine_state.h"
+#include "engine/selection/grab_box_look.h"
 #include "engine_probe.h"
 #include "support/input.h"
 
@@ -283,6 +285,131 @@ TEST_F(KeyboardLayoutTest, SwitchedOffOrDetachedItStopsAndDraggingOffStopsIt) {
   SetFocus(pic1());
   PressKey(VK_RIGHT);
   EXPECT_RECT_EQ(place, PlaceOf(button()));
+}
+
+// The keys of the form around the container: Ctrl+Z and Ctrl+Y wherever the
+// focus is in the form, Ctrl+Tab leaving the container, and the grab boxes of
+// the container the keys act on looking active where several containers show
+// a selection.
+class FormKeysTest : public KeyboardLayoutTest {
+ protected:
+  void SetUp() override {
+    KeyboardLayoutTest::SetUp();
+    moved = PlaceOf(button());
+    moved.left += 1;
+    moved.right += 1;
+  }
+  // Moves the button one pixel to the right with the keys, recorded in the history.
+  void MoveButtonByKey() {
+    ASSERT_EQ(GetFocus(), pic1());
+    PressKey(VK_RIGHT);
+    EXPECT_RECT_EQ(moved, PlaceOf(button()));
+  }
+  // Whether all eight boxes of the container look active, or all inactive.
+  bool BoxesLook(HWND container, bool active) {
+    for (int box = 1; box <= 8; ++box) {
+      if (m_Tolvane::GrabBoxActive(GrabBoxOf(container, box)) != active) return false;
+    }
+    return true;
+  }
+  RECT moved{};
+};
+
+TEST_F(FormKeysTest, CtrlZAndCtrlYWorkWhereverTheFocusIsInTheForm) {
+  struct Focus {
+    const char* name;
+    HWND window;
+  };
+  const RECT place = PlaceOf(button());
+  for (const Focus& focus : {Focus{"the form", form().hwnd()}, Focus{"a container without the layout", pic2()},
+                             Focus{"a control", form().button2->hwnd()}}) {
+    SCOPED_TRACE(focus.name);
+    MoveButtonByKey();
+    SetFocus(focus.window);
+    ASSERT_EQ(GetFocus(), focus.window);
+    rec1.heard.clear();
+    PressKey('Z', {VK_CONTROL});
+    EXPECT_RECT_EQ(place, PlaceOf(button()));
+    PressKey('Y', {VK_CONTROL});
+    EXPECT_RECT_EQ(moved, PlaceOf(button()));
+    PressKey('Z', {VK_CONTROL});
+    PressKey('Z', {VK_CONTROL, VK_SHIFT});
+    EXPECT_RECT_EQ(moved, PlaceOf(button()));
+    EXPECT_EQ(rec1.Names(), (std::vector<std::string>{"Undo", "Redo", "Undo", "Redo"}));
+    EXPECT_EQ(GetFocus(), focus.window) << "the keys leave the focus where it is";
+    PressKey('Z', {VK_CONTROL});
+    ClickAt(CentreOf(button()));
+  }
+}
+
+TEST_F(FormKeysTest, AnEditBoxKeepsItsOwnUndoAndDraggingOffStopsTheKeys) {
+  MoveButtonByKey();
+  SetFocus(form().text->hwnd());
+  rec1.heard.clear();
+  PressKey('Z', {VK_CONTROL});
+  EXPECT_RECT_EQ(moved, PlaceOf(button()));
+  m_Tolvane::SetDragEnabled(pic1(), 0);
+  SetFocus(form().hwnd());
+  PressKey('Z', {VK_CONTROL});
+  EXPECT_RECT_EQ(moved, PlaceOf(button()));
+  EXPECT_EQ(rec1.Count("Undo"), 0);
+}
+
+TEST_F(FormKeysTest, CtrlTabLeavesTheContainerAndTheArrowsWithIt) {
+  const RECT place = PlaceOf(button());
+  rec1.heard.clear();
+  PressKey(VK_TAB, {VK_CONTROL});
+  EXPECT_NE(GetFocus(), pic1());
+  EXPECT_EQ(PropOf(pic1(), "SelectedHwnd"), reinterpret_cast<LONG_PTR>(button()));
+  PressKey(VK_RIGHT);
+  EXPECT_RECT_EQ(place, PlaceOf(button()));
+  EXPECT_EQ(rec1.Count("BeginDrag"), 0);
+}
+
+// A Ctrl+Tab that reaches the container anyway (sent to it straight) selects nothing new.
+TEST_F(FormKeysTest, CtrlTabSentToTheContainerIsNoTab) {
+  testing_support::key_down(VK_CONTROL);
+  Pump();
+  ASSERT_LT(GetKeyState(VK_CONTROL), 0);
+  SendMessageA(pic1(), WM_KEYDOWN, VK_TAB, 0);
+  testing_support::key_up(VK_CONTROL);
+  Pump();
+  EXPECT_EQ(PropOf(pic1(), "SelectedHwnd"), reinterpret_cast<LONG_PTR>(button()));
+}
+
+TEST_F(FormKeysTest, OnlyTheSelectionTheKeysActOnLooksActive) {
+  EXPECT_TRUE(BoxesLook(pic1(), true));
+  // Pic2 has no keyboard layout: a press selects there and the keys stay with pic1.
+  ClickAt(CentreOf(form().button2->hwnd()));
+  EXPECT_EQ(GetFocus(), pic1());
+  EXPECT_EQ(VisibleGrabBoxes(pic2()), 8);
+  EXPECT_TRUE(BoxesLook(pic1(), true));
+  EXPECT_TRUE(BoxesLook(pic2(), false));
+  const RECT box = WindowRectOf(GrabBoxOf(pic2(), 1));
+  EXPECT_EQ(ScreenPixel(POINT{box.left + 3, box.top + 3}), GetSysColor(COLOR_WINDOW));
+  // With the layout, pic2 takes the focus and the keys; then pic1 looks inactive.
+  m_Tolvane::SetKeyboardLayout(pic2(), -1);
+  ClickAt(CentreOf(form().button2->hwnd()));
+  EXPECT_EQ(GetFocus(), pic2());
+  EXPECT_TRUE(BoxesLook(pic1(), false));
+  EXPECT_TRUE(BoxesLook(pic2(), true));
+  EXPECT_EQ(ScreenPixel(POINT{box.left + 3, box.top + 3}), GetSysColor(COLOR_HIGHLIGHT));
+  // The focus elsewhere in the form: pic2 took it last and keeps the look.
+  SetFocus(form().hwnd());
+  Pump();
+  EXPECT_TRUE(BoxesLook(pic2(), true));
+  EXPECT_TRUE(BoxesLook(pic1(), false));
+  // Alone in showing a selection, pic1 looks active again.
+  ClickAt(ScreenPoint(pic2(), POINT{300, 120}));
+  EXPECT_EQ(VisibleGrabBoxes(pic2()), 0);
+  EXPECT_TRUE(BoxesLook(pic1(), true));
+}
+
+TEST_F(FormKeysTest, WithoutTheLayoutEverySelectionLooksActive) {
+  m_Tolvane::SetKeyboardLayout(pic1(), 0);
+  ClickAt(CentreOf(form().button2->hwnd()));
+  EXPECT_TRUE(BoxesLook(pic1(), true));
+  EXPECT_TRUE(BoxesLook(pic2(), true));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ struct AppState {
   std::string title = "Brisquel";
   std::vector<Form*> loaded;
   int running = 0;  // nesting of run()
+  KeyFilter key_filter = nullptr;
 };
 
 AppState& state() {
@@ -32,7 +33,10 @@ HINSTANCE app_instance() { return GetModuleHandleA(nullptr); }
 
 const std::vector<Form*>& loaded_forms() { return state().loaded; }
 
+void set_key_filter(KeyFilter filter) { state().key_filter = filter; }
+
 void dispatch_message(const MSG& msg) {
+  if (msg.message == WM_KEYDOWN && state().key_filter && state().key_filter(msg)) return;
   if (detail::move_focus_on_tab(msg)) return;
   const detail::PressDispatch press(msg);
   TranslateMessage(&msg);

@@ -9,10 +9,21 @@ namespace forms::detail {
 
 namespace {
 
-bool takes_tab_focus(const Control& control) {
+// A window that takes Tab itself (a container whose own keys walk what lies
+// in it) is one stop: the walk gives it the focus and leaves its inside to it.
+bool wants_tab(HWND window) { return SendMessageA(window, WM_GETDLGCODE, VK_TAB, 0) & DLGC_WANTTAB; }
+
+bool inside_tab_taker(HWND window, HWND form) {
+  for (HWND parent = GetParent(window); parent && parent != form; parent = GetParent(parent)) {
+    if (wants_tab(parent)) return true;
+  }
+  return false;
+}
+
+bool takes_tab_focus(const Control& control, HWND form) {
   HWND window = control.hwnd();
-  return window && (GetWindowLongA(window, GWL_STYLE) & WS_TABSTOP) && IsWindowVisible(window) &&
-         IsWindowEnabled(window);
+  if (!window || !IsWindowVisible(window) || !IsWindowEnabled(window) || inside_tab_taker(window, form)) return false;
+  return (GetWindowLongA(window, GWL_STYLE) & WS_TABSTOP) || wants_tab(window);
 }
 
 // The run-time control the focused window is, or lies inside (a combo-like
@@ -37,7 +48,7 @@ bool move_focus_on_tab(const MSG& msg) {
   if (!form) return false;
   std::vector<Control*> stops;
   for (const auto& control : form->controls()) {
-    if (control.get() == current || takes_tab_focus(*control)) stops.push_back(control.get());
+    if (control.get() == current || takes_tab_focus(*control, form->hwnd())) stops.push_back(control.get());
   }
   if (stops.empty() || (current && stops.size() < 2)) return false;
   const bool backwards = GetKeyState(VK_SHIFT) < 0;

@@ -1,5 +1,6 @@
 // Tab and Shift+Tab move the focus through a form's controls in the order of
-// its description, as a dialog does.
+// its description, as a dialog does. A control that takes Tab itself is one
+// stop with everything inside it.
 #pragma once
 
 #include <windows.h>

@@ -23,11 +23,17 @@ HINSTANCE app_instance();
 // unloaded).
 int run(Form& startup);
 // Hands a message taken from the queue to its window as the run time's own
-// loops do: Tab and Shift+Tab move the focus through a form's controls, and a
+// loops do: the key filter looks at key presses first, Tab and Shift+Tab move
+// the focus through a form's controls, and a
 // left press is followed while it is dispatched, so that its release, taken
 // from the queue meanwhile, still comes after it and makes a Click. A
 // program with a message loop of its own dispatches through this.
 void dispatch_message(const MSG& msg);
+// A look at every key press the run time's dispatch takes, before the window
+// with the focus has it; true keeps the key from that window. One filter at a
+// time; nullptr removes it.
+using KeyFilter = bool (*)(const MSG& msg);
+void set_key_filter(KeyFilter filter);
 // Dispatches every message waiting for the thread, then returns. A WM_QUIT
 // met on the way is posted again so the outer loop still sees it.
 void do_events();
