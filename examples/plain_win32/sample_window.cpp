@@ -92,21 +92,23 @@ std::ostream& SampleWindow::Print(const char* event, HWND object) {
   return out_ << event << " " << GetDlgCtrlID(object) << " \"" << text << "\"";
 }
 
-// DragMove and DragResize come with every mouse move and are left out.
-void SampleWindow::BeginDrag(HWND, HWND object, BOOL&) { Print("BeginDrag", object) << "\n"; }
+// DragMove and DragResize come with every mouse move and are left out. Each
+// line is flushed as it ends, so a program reading the output through a pipe
+// hears of every event as it happens.
+void SampleWindow::BeginDrag(HWND, HWND object, BOOL&) { Print("BeginDrag", object) << std::endl; }
 
 void SampleWindow::StopDrag(HWND, HWND object, LONG& x, LONG& y, LONG& width, LONG& height, BOOL&) {
-  Print("StopDrag", object) << " at " << x << "," << y << " size " << width << "x" << height << "\n";
+  Print("StopDrag", object) << " at " << x << "," << y << " size " << width << "x" << height << std::endl;
 }
 
-void SampleWindow::BeforeEdit(HWND, HWND object, BOOL&) { Print("BeforeEdit", object) << "\n"; }
+void SampleWindow::BeforeEdit(HWND, HWND object, BOOL&) { Print("BeforeEdit", object) << std::endl; }
 
 void SampleWindow::AfterEdit(HWND, HWND object, std::string& text, BOOL&) {
-  Print("AfterEdit", object) << " becomes \"" << text << "\"\n";
+  Print("AfterEdit", object) << " becomes \"" << text << "\"" << std::endl;
 }
 
-void SampleWindow::DragCancel(HWND, HWND object) { Print("DragCancel", object) << "\n"; }
+void SampleWindow::DragCancel(HWND, HWND object) { Print("DragCancel", object) << std::endl; }
 
-void SampleWindow::Undo(HWND, HWND object) { Print("Undo", object) << "\n"; }
+void SampleWindow::Undo(HWND, HWND object) { Print("Undo", object) << std::endl; }
 
-void SampleWindow::Redo(HWND, HWND object) { Print("Redo", object) << "\n"; }
+void SampleWindow::Redo(HWND, HWND object) { Print("Redo", object) << std::endl; }

@@ -9,7 +9,8 @@ source "$(dirname "$0")/run_under_wine.sh"
 load_wine_session "$session"
 probe=$(basename "$native")
 
-ours=$("$native") || { echo "$probe failed on our layer:"; echo "$ours"; exit 1; }
+# The session has a display, which our probe would open a window on.
+ours=$(WIN32_SCREEN=headless "$native") || { echo "$probe failed on our layer:"; echo "$ours"; exit 1; }
 theirs=$(run_windows "$windows") || { echo "$probe failed under Wine:"; echo "$theirs"; exit 1; }
 [ -n "$ours" ] || { echo "$probe printed no facts"; exit 1; }
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "sample_window.h"
 #include "support/boot.h"
@@ -158,6 +159,33 @@ TEST_F(PlainWin32Example, ClosingDetachesAndLeavesNoWindow) {
   EXPECT_FALSE(IsWindow(hwnd));
   EXPECT_EQ(Win32HostCount(WIN32_COUNT_WINDOWS), 0);
   EXPECT_EQ(Win32HostCount(WIN32_COUNT_PROPERTIES), 0);
+}
+
+// What reached the stream's destination at each flush.
+class FlushRecorder : public std::stringbuf {
+ public:
+  std::vector<std::string> flushed;
+
+ protected:
+  int sync() override {
+    flushed.push_back(str());
+    return 0;
+  }
+};
+
+TEST(PlainWin32ExampleOutput, EachEventLineIsFlushedAsItEnds) {
+  boot_headless();
+  FlushRecorder recorder;
+  std::ostream out(&recorder);
+  SampleWindow sample(out);
+  ASSERT_TRUE(sample.Open());
+  pump();
+  POINT from{64, 32};
+  ClientToScreen(sample.Hwnd(), &from);
+  HandDrag(from, POINT{from.x + 37, from.y + 21});
+  ASSERT_EQ(recorder.flushed.size(), 2u) << recorder.str();
+  EXPECT_EQ(recorder.flushed[0], "BeginDrag 101 \"Hello\"\n");
+  EXPECT_EQ(recorder.flushed[1], recorder.str());
 }
 
 }  // namespace

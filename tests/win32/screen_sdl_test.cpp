@@ -80,12 +80,16 @@ class SdlScreen : public ::testing::Test {
     }
     if (!server_) GTEST_SKIP() << "no X server could be started with Xvfb";
     setenv("DISPLAY", display_.c_str(), 1);
+    if (!boots_explicitly()) return;
     Win32HostBootOptions options = boot_options();
     options.backend = WIN32_HOST_SDL;
     options.virtual_clock = TRUE;
     Win32HostBoot(&options);
     if (w32::boot_options().backend != WIN32_HOST_SDL) GTEST_SKIP() << "SDL could not open a window on Xvfb";
   }
+
+  // False: the test uses the layer as a program with no setting does.
+  virtual bool boots_explicitly() const { return true; }
 
   virtual Win32HostBootOptions boot_options() const {
     Win32HostBootOptions options{};
@@ -341,5 +345,39 @@ INSTANTIATE_TEST_SUITE_P(Zooms, SdlScaledScreen,
                                            ScaleCase{250, 150, WIN32_HOST_SCALE_AUTO, 3},
                                            ScaleCase{640, 480, WIN32_HOST_SCALE_AUTO, 1},
                                            ScaleCase{320, 240, 0, 1}));
+
+// A program on our layer that sets nothing, started where there is a display.
+class SdlScreenUnasked : public SdlScreen {
+ protected:
+  bool boots_explicitly() const override { return false; }
+};
+
+// The title of the SDL window of this process.
+std::string sdl_window_title() {
+  for (Uint32 id = 1; id < 64; ++id) {
+    if (SDL_Window* window = SDL_GetWindowFromID(id)) return SDL_GetWindowTitle(window);
+  }
+  return "";
+}
+
+TEST_F(SdlScreenUnasked, OpensItsWindowTitledAsTheProgramsMainWindow) {
+  unsetenv("WIN32_SCREEN");
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = DefWindowProcA;
+  wc.lpszClassName = "SdlUnasked";
+  RegisterClassA(&wc);
+  HWND main = CreateWindowExA(0, "SdlUnasked", "Sample program", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 200, 150,
+                              nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(main, nullptr);
+  ASSERT_EQ(w32::boot_options().backend, WIN32_HOST_SDL) << "no window was opened on the display";
+  // A window it owns, shown later, does not take the title.
+  HWND owned = CreateWindowExA(0, "SdlUnasked", "Options", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 100, 100, main,
+                               nullptr, nullptr, nullptr);
+  EXPECT_TRUE(pump_until([] { return sdl_window_title() == "Sample program"; })) << sdl_window_title();
+  SetWindowTextA(main, "Sample program - renamed");
+  EXPECT_TRUE(pump_until([] { return sdl_window_title() == "Sample program - renamed"; })) << sdl_window_title();
+  DestroyWindow(owned);
+  DestroyWindow(main);
+}
 
 }  // namespace

@@ -20,9 +20,12 @@ typedef struct Win32HostBootOptions {
 } Win32HostBootOptions;
 
 // Boots the layer with these options. Without a call, the first use of any
-// API boots it headless, 1024x768, real clock, unless the environment variable
-// WIN32_SCREEN says otherwise ("sdl", "headless", "sdl:1280x800", "sdl:1024x768x2"
-// for scale 2, "sdl:1024x768xauto"). Returns FALSE when already booted; a
+// API boots it at 1024x768 with the real clock: in an SDL window at the
+// largest zoom that fits when there is a display (DISPLAY or WAYLAND_DISPLAY
+// is set), headless otherwise, unless the environment variable WIN32_SCREEN
+// says otherwise ("sdl", "headless", "sdl:1280x800", "sdl:1024x768x2" for
+// scale 2, "sdl:1024x768xauto"). The window's title is the program's main
+// window's. Returns FALSE when already booted; a
 // backend that cannot start falls back to headless with a message on standard
 // error.
 BOOL Win32HostBoot(const Win32HostBootOptions* options);

@@ -13,10 +13,18 @@ bool booted = false;
 Win32HostBootOptions options{};
 
 // WIN32_SCREEN: "headless" or "sdl", optionally followed by ":WxH", ":WxHxSCALE" or ":WxHxauto".
+// Without it, a window where there is a display to open it on, as a program
+// started from a desktop expects, at the largest zoom that fits.
 Win32HostBootOptions options_from_environment() {
   Win32HostBootOptions o{};
   const char* text = std::getenv("WIN32_SCREEN");
-  if (!text) return o;
+  if (!text) {
+    if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) {
+      o.backend = WIN32_HOST_SDL;
+      o.scale = WIN32_HOST_SCALE_AUTO;
+    }
+    return o;
+  }
   if (std::strncmp(text, "sdl", 3) == 0) o.backend = WIN32_HOST_SDL;
   if (const char* size = std::strchr(text, ':')) {
     int w = 0, h = 0, s = 0, end = 0;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "screen/framebuffer.h"
 #include "win32_host.h"
@@ -14,6 +15,9 @@ class Backend {
   // Shows what fb.damage names and clears it; takes in what the person did.
   virtual void pump(Framebuffer& fb) = 0;
   virtual bool quit_requested() const { return false; }
+  // A backend with a window of its own shows the program's title on it.
+  virtual bool shows_title() const { return false; }
+  virtual void show_title(const std::string& /*title*/) {}
   // The zoom the screen is shown at.
   virtual int scale() const { return 1; }
 };

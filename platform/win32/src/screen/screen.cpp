@@ -7,6 +7,7 @@
 #include "gdi/sys_colors.h"
 #include "screen/backend.h"
 #include "screen/png_writer.h"
+#include "user/program_title.h"
 #include "user/queue.h"
 
 namespace w32 {
@@ -82,6 +83,7 @@ void Win32HostPump(void) {
   // The backend feeds input through SendInput, which may pump again.
   if (!w32::backend || w32::pumping) return;
   w32::pumping = true;
+  if (w32::backend->shows_title()) w32::backend->show_title(w32::program_title());
   w32::backend->pump(w32::framebuffer());
   // The person's input from before the close is handled first, as it would
   // be had the close come through the queue behind it.

@@ -4,15 +4,20 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <string>
 
 #include "screen/backend.h"
 #include "screen/sdl_keys.h"
 #include "screen/sdl_library.h"
 #include "screen/sizing_cursor.h"
+#include "screen/window_place.h"
 #include "user/cursor.h"
 
 namespace w32::screen {
 namespace {
+
+// Until the program shows a window of its own with a title.
+constexpr const char* kFirstTitle = "Brisquel";
 
 SDL_SystemCursor sdl_cursor_for(int id) {
   switch (id) {
@@ -54,9 +59,7 @@ class SdlBackend : public Backend {
       std::fprintf(stderr, "win32: SDL: %s\n", sdl_->SDL_GetError());
       return false;
     }
-    if (scale_ == WIN32_HOST_SCALE_AUTO) scale_ = desktop_scale();
-    window_ = sdl_->SDL_CreateWindow("Brisquel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_ * scale_,
-                               height_ * scale_, 0);
+    create_window();
     if (window_) renderer_ = sdl_->SDL_CreateRenderer(window_, -1, 0);
     if (renderer_)
       texture_ = sdl_->SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width_, height_);
@@ -83,6 +86,12 @@ class SdlBackend : public Backend {
   }
 
   bool quit_requested() const override { return quit_; }
+  bool shows_title() const override { return true; }
+  void show_title(const std::string& title) override {
+    if (title.empty() || title == title_) return;
+    title_ = title;
+    sdl_->SDL_SetWindowTitle(window_, title_.c_str());
+  }
   int scale() const override { return shown_scale_; }
 
  private:
@@ -110,11 +119,21 @@ class SdlBackend : public Backend {
     }
   }
 
-  // The largest zoom at which the window fits the desktop's usable area.
-  int desktop_scale() const {
+  // At the largest zoom that fits the desktop's usable area when asked for
+  // "auto"; at any zoom, no larger than that area less the frame, so that the
+  // caption is on the desktop. Without the desktop's size, centred as asked.
+  void create_window() {
     SDL_Rect usable{};
-    if (sdl_->SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
-    return std::clamp(std::min(usable.w / width_, usable.h / height_), 1, 8);
+    if (sdl_->SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+      if (scale_ == WIN32_HOST_SCALE_AUTO) scale_ = 1;
+      window_ = sdl_->SDL_CreateWindow(kFirstTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_ * scale_,
+                                       height_ * scale_, 0);
+      return;
+    }
+    const Area desktop{usable.x, usable.y, usable.w, usable.h};
+    if (scale_ == WIN32_HOST_SCALE_AUTO) scale_ = fitting_scale(width_, height_, desktop, kAssumedFrame);
+    const Area place = place_window(width_, height_, scale_, desktop, kAssumedFrame);
+    window_ = sdl_->SDL_CreateWindow(kFirstTitle, place.x, place.y, place.width, place.height, 0);
   }
 
   // Where the screen goes in the window: at the chosen zoom, or the largest
@@ -234,6 +253,7 @@ class SdlBackend : public Backend {
   std::map<int, SDL_Cursor*> cursors_;  // by IDC_ number
   int shown_cursor_ = -1;
   bool quit_ = false;
+  std::string title_;
 };
 
 }  // namespace

@@ -7,13 +7,14 @@
 
 namespace w32::screen {
 
-#define W32_SDL_FUNCTIONS(F)                                                                                    \
-  F(SDL_CreateColorCursor) F(SDL_CreateRGBSurfaceWithFormatFrom) F(SDL_CreateRenderer) F(SDL_CreateSystemCursor) \
-  F(SDL_CreateTexture) F(SDL_CreateWindow) F(SDL_DestroyRenderer) F(SDL_DestroyTexture) F(SDL_DestroyWindow)     \
-  F(SDL_FreeCursor) F(SDL_FreeSurface) F(SDL_GetDisplayUsableBounds) F(SDL_GetError) F(SDL_GetMouseState)        \
-  F(SDL_GetWindowSize) F(SDL_InitSubSystem) F(SDL_PollEvent) F(SDL_RenderClear) F(SDL_RenderCopy)               \
-  F(SDL_RenderPresent) F(SDL_SetCursor) F(SDL_SetHint) F(SDL_SetRenderDrawColor) F(SDL_StartTextInput)           \
-  F(SDL_UpdateTexture)
+#define W32_SDL_FUNCTIONS(F)                                                                               \
+  F(SDL_CreateColorCursor) F(SDL_CreateRGBSurfaceWithFormatFrom) F(SDL_CreateRenderer)                     \
+  F(SDL_CreateSystemCursor) F(SDL_CreateTexture) F(SDL_CreateWindow) F(SDL_DestroyRenderer)                \
+  F(SDL_DestroyTexture) F(SDL_DestroyWindow) F(SDL_FreeCursor) F(SDL_FreeSurface)                          \
+  F(SDL_GetDisplayUsableBounds) F(SDL_GetError) F(SDL_GetMouseState) F(SDL_GetWindowBordersSize)           \
+  F(SDL_GetWindowSize) F(SDL_InitSubSystem) F(SDL_PollEvent) F(SDL_RenderClear) F(SDL_RenderCopy)          \
+  F(SDL_RenderPresent) F(SDL_SetCursor) F(SDL_SetHint) F(SDL_SetRenderDrawColor) F(SDL_SetWindowPosition)  \
+  F(SDL_SetWindowTitle) F(SDL_StartTextInput) F(SDL_UpdateTexture)
 
 struct SdlLibrary {
 #define W32_SDL_MEMBER(name) decltype(&::name) name = nullptr;
