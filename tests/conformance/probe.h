@@ -146,7 +146,13 @@ inline void key(WORD vk, bool up) {
   send(in);
 }
 
+// What was drawn reaches the screen before it is read: a Windows that keeps
+// a window's picture apart shows it when its thread looks at the queue.
 inline COLORREF screen_pixel(int x, int y) {
+  GdiFlush();
+  MSG none;
+  PeekMessageA(&none, nullptr, WM_APP + 0x3FFF, WM_APP + 0x3FFF, PM_NOREMOVE);
+  Sleep(30);
   HDC dc = GetDC(nullptr);
   COLORREF c = GetPixel(dc, x, y);
   ReleaseDC(nullptr, dc);

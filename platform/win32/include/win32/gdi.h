@@ -499,6 +499,9 @@ int WINAPI ExcludeClipRect(HDC hdc, int left, int top, int right, int bottom);
 BOOL WINAPI PtVisible(HDC hdc, int x, int y);
 BOOL WINAPI RectVisible(HDC hdc, const RECT* lprect);
 
+// Drawing calls are carried out as they are made; nothing waits in a batch.
+BOOL WINAPI GdiFlush(void);
+
 #ifdef __cplusplus
 }
 #endif

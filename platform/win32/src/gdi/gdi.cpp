@@ -30,3 +30,5 @@ int count(int counter) {
 }
 
 }  // namespace w32::gdi
+
+BOOL WINAPI GdiFlush(void) { return TRUE; }

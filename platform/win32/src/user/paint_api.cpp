@@ -79,12 +79,12 @@ BOOL WINAPI InvalidateRgn(HWND hWnd, HRGN hRgn, BOOL bErase) {
 
 BOOL WINAPI ValidateRect(HWND hWnd, const RECT* lpRect) {
   if (!hWnd) return RedrawWindow(nullptr, lpRect, nullptr, kEverything);
-  return RedrawWindow(hWnd, lpRect, nullptr, RDW_VALIDATE | RDW_NOCHILDREN);
+  return RedrawWindow(hWnd, lpRect, nullptr, RDW_VALIDATE);
 }
 
 BOOL WINAPI ValidateRgn(HWND hWnd, HRGN hRgn) {
   if (!hWnd) return FALSE;
-  return RedrawWindow(hWnd, nullptr, hRgn, RDW_VALIDATE | RDW_NOCHILDREN);
+  return RedrawWindow(hWnd, nullptr, hRgn, RDW_VALIDATE);
 }
 
 BOOL WINAPI GetUpdateRect(HWND hWnd, LPRECT lpRect, BOOL bErase) {

@@ -13,6 +13,7 @@ namespace w32::paint {
 // end_change invalidates what the change exposed or covered.
 struct Exposure {
   HWND handle = nullptr;
+  UINT flags = 0;    // SWP_NOCOPYBITS and SWP_NOREDRAW of the change
   Region footprint;  // screen pixels where the window showed
   bool shown = false;
   RECT window{};     // screen pixels

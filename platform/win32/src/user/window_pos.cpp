@@ -113,6 +113,7 @@ bool set_window_pos(Window& w, HWND insert_after, int x, int y, int cx, int cy, 
   }
 
   auto exposure = paint::begin_change(w);
+  exposure->flags = pos.flags;
   w.rect = new_rect;
   w.client = new_client;
   child_index::moved(w);
