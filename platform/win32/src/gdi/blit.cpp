@@ -198,7 +198,7 @@ BOOL WINAPI StretchBlt(HDC hdcDest, int xDest, int yDest, int wDest, int hDest, 
   }
   std::vector<uint32_t> block;
   if (b.src) block = read_block(b, area, xs, ys);
-  for (const RECT& c : b.dst->clip.rects) {
+  for (const RECT& c : clip_rects_across(b.dst->clip, area)) {
     RECT part = intersect(area, c);
     if (!is_empty(part)) write_part(b, part, block, area);
   }

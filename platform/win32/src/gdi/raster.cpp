@@ -31,19 +31,6 @@ bool changes_nothing(Rop rop) { return rop.a == 0xFFFFFFFFu && rop.x == 0; }
 // kept bits is a plain store of x.
 bool ignores_destination(const Surface& s, Rop rop) { return (rop.a & s.keep) == 0; }
 
-// The processor's string store fills as fast as memset does; below a couple
-// of kilobytes its start-up costs more than a loop.
-void store_row(uint32_t* p, uint32_t x, int n) {
-#if defined(__x86_64__) || defined(__i386__)
-  if (n >= 512) {
-    size_t count = static_cast<size_t>(n);
-    asm volatile("rep stosl" : "+D"(p), "+c"(count) : "a"(x) : "memory");
-    return;
-  }
-#endif
-  std::fill_n(p, n, x);
-}
-
 // Built for the wider vector registers too, as the library's memset is, the
 // processor picking its best when the program starts.
 #if defined(__GNUC__) && defined(__x86_64__)
@@ -56,6 +43,19 @@ void store_row(uint32_t* p, uint32_t x, int n) {
 WIDE_VECTOR_CLONES void store_rows_of(uint32_t* p, ptrdiff_t stride, uint32_t x, int n, int rows) {
   for (int y = 0; y < rows; ++y, p += stride)
     for (int i = 0; i < n; ++i) p[i] = x;
+}
+
+// The processor's string store fills as fast as memset does; below a couple
+// of kilobytes its start-up costs more than a loop.
+void store_row(uint32_t* p, uint32_t x, int n) {
+#if defined(__x86_64__) || defined(__i386__)
+  if (n >= 512) {
+    size_t count = static_cast<size_t>(n);
+    asm volatile("rep stosl" : "+D"(p), "+c"(count) : "a"(x) : "memory");
+    return;
+  }
+#endif
+  store_rows_of(p, 0, x, n, 1);
 }
 
 WIDE_VECTOR_CLONES void combine_rows_of(uint32_t* p, ptrdiff_t stride, Rop rop, int n, int rows) {
@@ -266,6 +266,17 @@ Rop rop2_for(int mode, uint32_t src) {
   return Rop{(src & d1) | (~src & d0), (src & x1) | (~src & x0)};
 }
 
+WIDE_VECTOR_CLONES void blend_row(uint32_t* row, const uint8_t* coverage, int n, uint32_t color, uint32_t keep) {
+  const uint32_t color_rb = color & 0xFF00FFu, color_g = color & 0x00FF00u;
+  for (int i = 0; i < n; ++i) {
+    const uint32_t a = coverage[i], d = row[i];
+    const uint32_t rb = ((color_rb * a + (d & 0xFF00FFu) * (255 - a) + 0x800080u) >> 8) & 0xFF00FFu;
+    const uint32_t g = ((color_g * a + (d & 0x00FF00u) * (255 - a) + 0x008000u) >> 8) & 0x00FF00u;
+    const uint32_t v = a == 0 ? d : a == 255 ? color : rb | g;
+    row[i] = (d & ~keep) | (v & keep);
+  }
+}
+
 RECT intersect(const RECT& a, const RECT& b) {
   return RECT{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
               std::min(a.bottom, b.bottom)};
@@ -277,12 +288,19 @@ void add_damage(const Surface& s, const RECT& rect) {
   if (s.damage) s.damage->add(rect);
 }
 
+std::span<const RECT> clip_rects_across(const Clip& clip, const RECT& r) {
+  const std::vector<RECT>& all = clip.rects;
+  const auto first = std::partition_point(all.begin(), all.end(), [&](const RECT& c) { return c.bottom <= r.top; });
+  const auto last = std::partition_point(first, all.end(), [&](const RECT& c) { return c.top < r.bottom; });
+  return std::span<const RECT>(first, last);
+}
+
 void fill_rect(const Surface& s, const Clip& clip, const RECT& rect, const Paint& paint) {
   RECT r = intersect(rect, clip.bounds);
   if (is_empty(r)) return;
   RowPainter painter(s, paint, r);
   if (painter.changes_nothing()) return;
-  for (const RECT& c : clip.rects) {
+  for (const RECT& c : clip_rects_across(clip, r)) {
     RECT part = intersect(r, c);
     if (!is_empty(part)) painter.paint(part);
   }
@@ -295,7 +313,7 @@ void fill_rects(const Surface& s, const Clip& clip, const std::vector<RECT>& rec
   if (is_empty(bounds)) return;
   RowPainter painter(s, paint, bounds);
   if (painter.changes_nothing()) return;
-  for (const RECT& c : clip.rects)
+  for (const RECT& c : clip_rects_across(clip, bounds))
     for (const RECT& r : rects) {
       RECT part = intersect(r, c);
       if (!is_empty(part)) painter.paint(part);

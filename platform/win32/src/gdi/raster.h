@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "gdi/region.h"
@@ -45,12 +46,20 @@ struct Clip {
   RECT bounds{0, 0, 0, 0};
 };
 
+// The clip's rectangles in the rows of r: a region's rectangles lie in bands
+// from top to bottom, so a small drawing in a clip of many rectangles looks
+// at the few around it only.
+std::span<const RECT> clip_rects_across(const Clip& clip, const RECT& r);
+
 // Fills rect (surface coordinates) within clip.
 void fill_rect(const Surface& s, const Clip& clip, const RECT& rect, const Paint& paint);
 // Fills rects (surface coordinates, none overlapping another) within clip.
 void fill_rects(const Surface& s, const Clip& clip, const std::vector<RECT>& rects, const Paint& paint);
 // Fills every pixel of shape (surface coordinates) within clip.
 void fill_region(const Surface& s, const Clip& clip, const Region& shape, const Paint& paint);
+// Puts color over n pixels of a row by their coverage (0 to 255), rounding
+// each channel to nearest; only the bits in keep change.
+void blend_row(uint32_t* row, const uint8_t* coverage, int n, uint32_t color, uint32_t keep);
 // Records that rect (already within the surface) changed.
 void add_damage(const Surface& s, const RECT& rect);
 

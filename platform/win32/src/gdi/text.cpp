@@ -13,31 +13,25 @@ using namespace w32::gdi;
 namespace w32::gdi {
 namespace {
 
-inline uint32_t blend(uint32_t d, uint32_t c, unsigned a) {
-  if (a == 255) return c;
-  uint32_t rb = ((c & 0xFF00FFu) * a + (d & 0xFF00FFu) * (255 - a) + 0x800080u) >> 8 & 0xFF00FFu;
-  uint32_t g = ((c & 0x00FF00u) * a + (d & 0x00FF00u) * (255 - a) + 0x008000u) >> 8 & 0x00FF00u;
-  return rb | g;
-}
-
 void draw_glyph(const Surface& s, const Clip& clip, const RECT& limit, const Glyph& g, long long gx, long long gy,
                 uint32_t color) {
   if (g.width == 0) return;
   RECT box{clamp_coord(gx), clamp_coord(gy), clamp_coord(gx + g.width), clamp_coord(gy + g.height)};
   box = intersect(intersect(box, clip.bounds), limit);
   if (is_empty(box)) return;
-  for (const RECT& c : clip.rects) {
+  for (const RECT& c : clip_rects_across(clip, box)) {
     RECT part = intersect(box, c);
     if (is_empty(part)) continue;
     for (int y = part.top; y < part.bottom; ++y) {
-      uint32_t* row = s.row(y);
-      const uint8_t* cov = g.coverage.data() + static_cast<size_t>(y - gy) * g.width;
-      for (int x = part.left; x < part.right; ++x) {
-        unsigned a = cov[x - gx];
-        if (!a) continue;
-        uint32_t v = s.mono ? (a >= 128 ? color : row[x]) : blend(row[x], color, a);
-        row[x] = (row[x] & ~s.keep) | (v & s.keep);
+      uint32_t* row = s.row(y) + part.left;
+      const uint8_t* cov = g.coverage.data() + static_cast<size_t>(y - gy) * g.width + (part.left - gx);
+      const int n = part.right - part.left;
+      if (!s.mono) {
+        blend_row(row, cov, n, color, s.keep);
+        continue;
       }
+      for (int x = 0; x < n; ++x)
+        if (cov[x] >= 128) row[x] = (row[x] & ~s.keep) | (color & s.keep);
     }
     add_damage(s, part);
   }

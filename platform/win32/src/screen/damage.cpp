@@ -31,10 +31,15 @@ RECT Damage::bounds() const {
 
 void Damage::add(const RECT& rect) {
   if (rect.right <= rect.left || rect.bottom <= rect.top) return;
+  // Drawing goes on where it just was: a window's background, then its text.
+  if (last_ < rects_.size() && contains(rects_[last_], rect)) return;
   RECT r = rect;
   for (size_t i = 0; i < rects_.size();) {
     const RECT& e = rects_[i];
-    if (contains(e, r)) return;
+    if (contains(e, r)) {
+      last_ = i;
+      return;
+    }
     RECT both = unite(e, r);
     if (contains(r, e) || area(both) < area(e) + area(r)) {
       r = both;
@@ -44,10 +49,12 @@ void Damage::add(const RECT& rect) {
     }
     ++i;
   }
+  last_ = rects_.size();
   insert_disjoint(r);
   if (rects_.size() > kMaxRects) {
     RECT all = bounds();
     rects_.assign(1, all);
+    last_ = 0;
   }
 }
 

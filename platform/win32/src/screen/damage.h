@@ -22,6 +22,7 @@ class Damage {
   static constexpr size_t kMaxRects = 32;
   void insert_disjoint(const RECT& rect);
   std::vector<RECT> rects_;
+  size_t last_ = 0;  // the rectangle that took in the last addition
   // The pieces insert_disjoint works on, kept so that adding allocates nothing.
   std::vector<RECT> pieces_, next_;
 };
