@@ -103,8 +103,6 @@ HBITMAP WINAPI CreateDIBSection(HDC, const BITMAPINFO* pbmi, UINT usage, void** 
   return handle;
 }
 
-BOOL WINAPI GdiFlush(void) { return TRUE; }
-
 LONG WINAPI GetBitmapBits(HBITMAP hbit, LONG cb, LPVOID lpvBits) {
   Bitmap* b = find_bitmap(hbit);
   if (!b || cb <= 0) return 0;
