@@ -216,6 +216,17 @@ class ProgramInAWindow : public ::testing::Test {
     return found.substr(0, found.find('\n'));
   }
 
+  // The X window the program shows; when none shows, the program is ended
+  // and the result is empty.
+  std::string shown_window(pid_t pid) const {
+    std::string window = window_of(pid);
+    if (window.empty()) {
+      kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
+    }
+    return window;
+  }
+
   std::string environment() const { return "DISPLAY=" + *display + " SDL_VIDEODRIVER=x11 "; }
 
   // Waits until PicContainer in the window looks as in `screen` (or, with
@@ -265,10 +276,8 @@ TEST_F(ProgramInAWindow, XdotoolDragMatchesTheHeadlessReplay) {
   std::optional<Image> headless = read_png(headless_png);
   ASSERT_TRUE(start && headless);
   pid_t pid = start_program({"--screenshot", window_png.string()});
-  std::string window = window_of(pid);
+  std::string window = shown_window(pid);
   if (window.empty()) {
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
     GTEST_SKIP() << "the program's window did not show on " << *display;
   }
   // Each step waits for the program to show that it took the one before: a
@@ -339,10 +348,8 @@ TEST_F(ProgramInAWindow, QuickClicksEndTheirDragsAndADoubleClickEdits) {
   std::optional<Image> start = read_png(start_png);
   ASSERT_TRUE(start);
   pid_t pid = start_program({"--print-log"}, log);
-  std::string window = window_of(pid);
+  std::string window = shown_window(pid);
   if (window.empty()) {
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
     fs::remove_all(dir);
     GTEST_SKIP() << "the program's window did not show on " << *display;
   }
@@ -383,6 +390,47 @@ TEST_F(ProgramInAWindow, QuickClicksEndTheirDragsAndADoubleClickEdits) {
   EXPECT_EQ(begun, 2) << printed;
   EXPECT_EQ(stopped, 2) << printed;
   EXPECT_EQ(edits, 1) << printed;
+  if (!HasFailure()) fs::remove_all(dir);
+}
+
+// A click from xdotool on the empty part of Container 1 reaches the program
+// with its release: it shows the "D" box as a slow click does, where a
+// headless click puts it.
+TEST_F(ProgramInAWindow, AClickFromXdotoolOnContainer1ShowsItsMessage) {
+  if (!on_path("xdotool")) GTEST_SKIP() << "xdotool is not installed (tools/deps.sh installs it)";
+  fs::path dir = fs::path(testing::TempDir()) / ("xvfb_tap_test_" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  fs::current_path(dir);  // Dir1 lists it, the same in both runs
+  const int x = 260, y = 95;  // an empty part of Container 1
+  fs::path replay = dir / "tap.replay", start_png = dir / "start.png", box_png = dir / "box.png";
+  std::ofstream(replay) << "click " << x << " " << y << "\nwait 300\nscreenshot " << box_png.string() << "\n";
+  ASSERT_EQ(shell(program.string() + " --headless --screenshot " + start_png.string()), 0);
+  ASSERT_EQ(shell(program.string() + " --headless --replay " + replay.string()), 0);
+  std::optional<Image> start = read_png(start_png);
+  std::optional<Image> box = read_png(box_png);
+  ASSERT_TRUE(start && box);
+  ASSERT_GT(differing_pixels(*start, *box), 100) << "the box covers part of Container 1; see " << dir;
+
+  pid_t pid = start_program({});
+  std::string window = shown_window(pid);
+  if (window.empty()) {
+    fs::remove_all(dir);
+    GTEST_SKIP() << "the program's window did not show on " << *display;
+  }
+  EXPECT_TRUE(wait_until_shown(window, *start)) << "the program never showed its first screen; see " << dir;
+  EXPECT_EQ(shell(environment() + "xdotool" + mouse_move(window, x, y) + " sleep 0.2 click 1"), 0);
+  EXPECT_TRUE(wait_until_shown(window, *box)) << "the click showed no message box; see " << dir;
+  // Enter closes the box; then the program ends as a person closes it.
+  EXPECT_EQ(shell(environment() + "xdotool key --window " + window + " Return"), 0);
+  EXPECT_TRUE(wait_until_shown(window, *start)) << "the box did not close; see " << dir;
+  kill(pid, SIGTERM);
+  int status = -1;
+  for (int i = 0; i < 600 && waitpid(pid, &status, WNOHANG) == 0; ++i) std::this_thread::sleep_for(50ms);
+  if (status == -1) {
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+  }
+  EXPECT_TRUE(WIFEXITED(status)) << "the program did not end by itself";
   if (!HasFailure()) fs::remove_all(dir);
 }
 
