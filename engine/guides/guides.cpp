@@ -117,8 +117,13 @@ void SnapToGuides(HWND window, HWND child, const RECT& raw, LONG mode, RECT& sho
     shown.top = snap.rect.top;
     shown.bottom = snap.rect.bottom;
   }
-  guides.pending.count = snap.lineCount;
-  std::copy(snap.lines, snap.lines + snap.lineCount, guides.pending.lines);
+  // Only what lies on the screen, which also keeps the extents of lines a
+  // host's far-off rectangles give within range.
+  const RECT screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  for (int i = 0; i < snap.lineCount; ++i) {
+    RECT& line = guides.pending.lines[guides.pending.count];
+    if (IntersectRect(&line, &snap.lines[i], &screen)) ++guides.pending.count;
+  }
 }
 
 bool GuidesChanged() { return !(Guides().shown == Guides().pending); }

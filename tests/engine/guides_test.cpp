@@ -4,6 +4,8 @@
 // guides win over the grid, and a container without guides is untouched.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "drag_fixture.h"
 #include "engine/engine.h"
 #include "support/input.h"
@@ -78,6 +80,18 @@ TEST_F(GuidesTest, ALineShowsTheSnapAndTheDropLeavesTheScreenClean) {
   // The host heard where the mouse took the outline, and the drop where it was shown.
   EXPECT_EQ(rec1.Last("DragMove").x, WindowRectOf(button()).left + 2);
   EXPECT_EQ(rec1.Last("StopDrag").x, WindowRectOf(button()).left);
+}
+
+TEST_F(GuidesTest, AnOutlineTheHostSendsFarOffStillLinesUpAndLeavesTheScreenClean) {
+  const std::vector<DWORD> before = ScreenNow();
+  rec1.drag_move = [](LONG&, LONG& Y, LONG&, LONG&) { Y = INT_MIN + 11; };
+  MoveButtonBy(3, 0);
+  MoveTo(Offset(CursorNow(), 0, 1));
+  rec1.drag_move = nullptr;
+  testing_support::key_press(VK_ESCAPE);
+  Pump();
+  EXPECT_RECT_EQ(Moved(0, 0), PlaceOf(button()));
+  EXPECT_EQ(ScreenNow(), before);
 }
 
 TEST_F(GuidesTest, AltHeldTurnsSnappingOff) {
