@@ -41,6 +41,8 @@ OptionsResult parse_options(const std::vector<std::string>& arguments) {
       options.print_log = true;
     } else if (argument == "--print-tree") {
       options.print_tree = true;
+    } else if (argument == "--check-repaint") {
+      options.check_repaint = true;
     } else if (argument == "--help" || argument == "-h") {
       options.help = true;
     } else if (argument == "--replay") {
@@ -68,6 +70,7 @@ OptionsResult parse_options(const std::vector<std::string>& arguments) {
 std::string usage_text(const std::string& program) {
   return "usage: " + program +
          " [--headless] [--exit-after-replay] [--replay FILE] [--screenshot FILE] [--print-log] [--print-tree]"
+         " [--check-repaint]"
          " [--scale N] [--layout FILE]\n"
          "  --headless         run without a window; the program ends when the replay does\n"
          "  --exit-after-replay  with a window too, end when the replay does\n"
@@ -75,6 +78,7 @@ std::string usage_text(const std::string& program) {
          "  --screenshot FILE  save the screen as a PNG when the program ends\n"
          "  --print-log        print the event log, newest line first, when the program ends\n"
          "  --print-tree       print every window (handle, class, text, rectangle, client area, parent)\n"
+         "  --check-repaint    at the end, repaint every window and print whether the screen changed\n"
          "  --scale N          show each pixel of the screen as N by N pixels of the window (1 to 8, or\n"
          "                     auto: the largest the desktop holds, which is also the default)\n"
          "  --layout FILE      restore the arrangement of the controls from FILE at the start, when it\n"

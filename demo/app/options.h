@@ -14,6 +14,7 @@ struct Options {
   std::string screenshot;  // empty: none at the end
   bool print_log = false;
   bool print_tree = false;
+  bool check_repaint = false;  // at the end, whether a full repaint changes what the screen shows
   int scale = 0;  // the window's zoom, 1 to 8; 0: the largest the desktop holds
   std::string layout;  // empty: the arrangement is neither restored nor saved
   bool help = false;

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "demo/app/input_injection.h"
+#include "demo/app/repaint_check.h"
 #include "demo/app/replay_player.h"
 #include "demo/app/saved_layout.h"
 #include "demo/app/window_tree.h"
@@ -190,6 +191,7 @@ class Program {
     }
     if (!options.layout.empty() && !keep_layout_file_ && !save_layout(form_, options.layout, std::cerr))
       failed_ = true;
+    if (options.check_repaint) std::cout << full_repaint_check() << "\n";
     if (options.print_tree) std::cout << window_tree_text();
     if (options.print_log) {
       if (auto* log = dynamic_cast<forms::ListBox*>(form_.controls().find("LstEvents")))

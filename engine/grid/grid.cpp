@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "engine/grid/grid_keeper.h"
 #include "engine/properties.h"
+#include "winapi/geometry.h"
 #include "winapi/os_version.h"
 
 namespace m_Tolvane {
@@ -99,10 +100,44 @@ void GridPaint(HWND hwnd) {
   EndPaint(hwnd, &ps);
 }
 
+namespace {
+
+// A container without WS_CLIPCHILDREN has a DC that reaches over its children,
+// and a ValidateRect of it would validate them too: the grid then keeps to the
+// container's own background, and the children still repaint what is theirs.
+bool ClipsChildren(HWND hwnd) { return (GetWindowLongA(hwnd, GWL_STYLE) & WS_CLIPCHILDREN) != 0; }
+
+void ValidateContainer(HWND hwnd, const RECT& update) {
+  if (ClipsChildren(hwnd)) ValidateRect(hwnd, &update);
+  else RedrawWindow(hwnd, &update, nullptr, RDW_VALIDATE | RDW_NOCHILDREN);
+}
+
+// Fills rect with brush everywhere but under the container's shown children.
+void FillAroundChildren(HWND hwnd, HDC dc, const RECT& rect, HBRUSH brush) {
+  if (ClipsChildren(hwnd)) {
+    FillRect(dc, &rect, brush);
+    return;
+  }
+  HRGN saved = CreateRectRgn(0, 0, 0, 0);
+  const bool had_clip = GetClipRgn(dc, saved) == 1;
+  for (HWND child = GetWindow(hwnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (!IsWindowVisible(child)) continue;
+    RECT place{};
+    GetWindowRect(child, &place);
+    m_API::ScreenRectToClient(hwnd, place);
+    ExcludeClipRect(dc, place.left, place.top, place.right, place.bottom);
+  }
+  FillRect(dc, &rect, brush);
+  SelectClipRgn(dc, had_clip ? saved : nullptr);
+  DeleteObject(saved);
+}
+
+}  // namespace
+
 LRESULT GridEraseBackground(HWND hwnd, HDC dc) {
   RECT update{};
   GetUpdateRect(hwnd, &update, TRUE);
-  ValidateRect(hwnd, &update);
+  ValidateContainer(hwnd, update);
   // The erase BeginPaint sends comes after it validated the region, so only
   // the DC's clip box still tells what is to be erased.
   if (IsRectEmpty(&update)) GetClipBox(dc, &update);
@@ -113,7 +148,7 @@ LRESULT GridEraseBackground(HWND hwnd, HDC dc) {
   POINT previous_origin;
   SetBrushOrgEx(dc, -1, -1, &previous_origin);
   SwapDCColors(dc);
-  FillRect(dc, &update, GetPropHandle<HBRUSH>(hwnd, Prop::GridBrush));
+  FillAroundChildren(hwnd, dc, update, GetPropHandle<HBRUSH>(hwnd, Prop::GridBrush));
   return -1;
 }
 

@@ -1,6 +1,7 @@
 // What moving, sizing, showing and reparenting a window leaves to repaint:
 // the update regions of the window, its parent, its sibling and its child
 // right after each change, and whether the window's pixels came along.
+#include "demo/app/repaint_check.h"
 #include "probe.h"
 
 using namespace probe;
@@ -64,18 +65,22 @@ int main() {
   const char* redrawing = register_class("ProbeMoveRedrawing", CS_HREDRAW | CS_VREDRAW, blue);
   const UINT keep = SWP_NOZORDER | SWP_NOACTIVATE;
 
+  // Each change but those that ask for no redrawing leaves, once painted,
+  // what a full repaint gives.
   struct Change {
     const char* name;
     bool redrawing_class;
     void (*make_change)(const Family&);
+    bool redraws = true;
   } changes[] = {
       {"move", false, [](const Family& f) { SetWindowPos(f.mover, nullptr, 100, 60, 0, 0, SWP_NOSIZE | keep); }},
       {"move without copying", false,
        [](const Family& f) { SetWindowPos(f.mover, nullptr, 100, 60, 0, 0, SWP_NOSIZE | SWP_NOCOPYBITS | keep); }},
       {"move without redrawing", false,
-       [](const Family& f) { SetWindowPos(f.mover, nullptr, 100, 60, 0, 0, SWP_NOSIZE | SWP_NOREDRAW | keep); }},
+       [](const Family& f) { SetWindowPos(f.mover, nullptr, 100, 60, 0, 0, SWP_NOSIZE | SWP_NOREDRAW | keep); }, false},
       {"MoveWindow", false, [](const Family& f) { MoveWindow(f.mover, 30, 25, 60, 40, TRUE); }},
-      {"MoveWindow without repainting", false, [](const Family& f) { MoveWindow(f.mover, 30, 25, 60, 40, FALSE); }},
+      {"MoveWindow without repainting", false, [](const Family& f) { MoveWindow(f.mover, 30, 25, 60, 40, FALSE); },
+       false},
       {"widen", false, [](const Family& f) { SetWindowPos(f.mover, nullptr, 0, 0, 90, 40, SWP_NOMOVE | keep); }},
       {"grow", false, [](const Family& f) { SetWindowPos(f.mover, nullptr, 0, 0, 90, 70, SWP_NOMOVE | keep); }},
       {"shrink", false, [](const Family& f) { SetWindowPos(f.mover, nullptr, 0, 0, 40, 30, SWP_NOMOVE | keep); }},
@@ -93,6 +98,10 @@ int main() {
     Family f = make_family(change.redrawing_class ? redrawing : keeping, plain);
     change.make_change(f);
     report(change.name, f);
+    if (change.redraws) {
+      pump();
+      fact(std::string(change.name) + ": painted", demo::full_repaint_check());
+    }
     destroy(f);
   }
 
