@@ -118,6 +118,15 @@ int CreateBeside(const fs::path& target, std::string& made) {
   return -1;
 }
 
+// The rename itself reaches the disk with the folder's entry.
+void SyncFolderOf(const fs::path& target) {
+#ifndef _WIN32
+  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  Descriptor directory(open(folder.c_str(), O_RDONLY | O_CLOEXEC));
+  if (directory.get() >= 0) fsync(directory.get());
+#endif
+}
+
 // Writes the text beside the target, flushes it to the disk and renames it
 // over the target, so the target is always either the old file or the new one.
 std::optional<LayoutError> ReplaceFile(const std::string& path, const std::string& text) {
@@ -136,14 +145,22 @@ std::optional<LayoutError> ReplaceFile(const std::string& path, const std::strin
   if (file.get() < 0) return LayoutError{0, "cannot write a file beside " + Quoted(path) + Because()};
   bool written = WriteAll(file.get(), text);
 #ifndef _WIN32
-  // The new file keeps the mode of the one it replaces.
-  if (written && exists) written = fchmod(file.get(), static_cast<mode_t>(status.permissions() & fs::perms::mask)) == 0;
+  // The new file keeps the mode of the one it replaces, and its owner where
+  // the program may give it away (a save by root of a user's file).
+  struct stat old {};
+  if (written && exists && stat(target->string().c_str(), &old) == 0) {
+    written = (fchown(file.get(), old.st_uid, old.st_gid) == 0 || errno == EPERM) &&
+              fchmod(file.get(), old.st_mode & 07777) == 0;
+  }
 #endif
   written = written && fsync(file.get()) == 0;
   written = file.Close() && written;
   if (written) {
     fs::rename(temporary, *target, failed);  // replaces the old file in one step
-    if (!failed) return std::nullopt;
+    if (!failed) {
+      SyncFolderOf(*target);
+      return std::nullopt;
+    }
   }
   const std::string reason = written ? " (" + failed.message() + ")" : Because();
   fs::remove(temporary, failed);

@@ -2,6 +2,7 @@
 // written, plain Win32 children are named by their control IDs, and a file
 // is replaced only by a whole new layout.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -121,6 +122,22 @@ TEST_F(LayoutTest, AFileSavedIsRestoredAndAFailedSaveLeavesTheOldFileWhole) {
   m_Tolvane::DetachContainerHwnd(pic2());
   EXPECT_TRUE(m_Layout::SaveLayoutFile(path, given, m_Layout::FormsControlKey));
   EXPECT_EQ(FileText(path), written);
+  std::filesystem::remove(path);
+}
+
+TEST_F(LayoutTest, ASaveKeepsTheFilesModeAndOwner) {
+  const std::string path = UniquePath("owned.txt");
+  const std::vector<HWND> given = containers();
+  ASSERT_FALSE(m_Layout::SaveLayoutFile(path, given, m_Layout::FormsControlKey));
+  ASSERT_EQ(chmod(path.c_str(), 0640), 0);
+  const bool given_away = chown(path.c_str(), 4321, 4321) == 0;  // only root may
+  DragBy(button(), 30, 30);
+  ASSERT_FALSE(m_Layout::SaveLayoutFile(path, given, m_Layout::FormsControlKey));
+  EXPECT_EQ(FileText(path), Save().text);
+  struct stat saved {};
+  ASSERT_EQ(stat(path.c_str(), &saved), 0);
+  EXPECT_EQ(saved.st_mode & 07777, 0640u);
+  if (given_away) EXPECT_EQ(saved.st_uid, 4321u);
   std::filesystem::remove(path);
 }
 
