@@ -6,8 +6,10 @@
 #include <malloc.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <array>
 #include <deque>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -56,7 +58,11 @@ WNDPROC opaque(WNDPROC proc) {
   return proc;
 }
 
-void BM_GetPropA(benchmark::State& state) {
+// GetPropA on a window with state.range(0) properties beside the same
+// lookups in an unordered_map, each name asked for in turn; `spelled` gives
+// the C string GetPropA is handed for each of them, as often as it likes.
+void compare_property_lookups(benchmark::State& state,
+                              const std::function<std::vector<const char*>(const std::vector<std::string>&)>& spelled) {
   boot();
   HWND w = make(WS_POPUP, 0, 0, 10, 10, nullptr);
   std::vector<std::string> names;
@@ -66,14 +72,15 @@ void BM_GetPropA(benchmark::State& state) {
     SetPropA(w, names.back().c_str(), reinterpret_cast<HANDLE>(static_cast<uintptr_t>(i + 1)));
     map.emplace(names.back(), reinterpret_cast<HANDLE>(static_cast<uintptr_t>(i + 1)));
   }
+  const std::vector<const char*> asked = spelled(names);
   size_t i = 0, j = 0;
   HANDLE h = nullptr;
   bench::compare(
       state, kCalls,
       [&] {
-        h = GetPropA(w, names[i].c_str());
+        h = GetPropA(w, asked[i]);
         benchmark::DoNotOptimize(h);
-        if (++i == names.size()) i = 0;
+        if (++i == asked.size()) i = 0;
       },
       [&] {
         h = map.find(names[j])->second;
@@ -81,7 +88,33 @@ void BM_GetPropA(benchmark::State& state) {
         if (++j == names.size()) j = 0;
       });
 }
+
+void BM_GetPropA(benchmark::State& state) {
+  compare_property_lookups(state, [](const std::vector<std::string>& names) {
+    std::vector<const char*> asked;
+    for (const std::string& name : names) asked.push_back(name.c_str());
+    return asked;
+  });
+}
 BENCHMARK(BM_GetPropA)->Arg(4)->Arg(64)->Arg(4096)->UseManualTime();
+
+// The same lookups with each name read from a copy of its own at a new
+// address, as a program builds its names, so that the atoms remembered by
+// the name's address never serve.
+void BM_GetPropAMissingTheCache(benchmark::State& state) {
+  constexpr size_t kCopiesAtLeast = 1024;
+  std::vector<std::array<char, 32>> copies;
+  compare_property_lookups(state, [&](const std::vector<std::string>& names) {
+    copies.resize(std::max(names.size(), kCopiesAtLeast));
+    std::vector<const char*> asked;
+    for (size_t i = 0; i < copies.size(); ++i) {
+      names[i % names.size()].copy(copies[i].data(), copies[i].size() - 1);
+      asked.push_back(copies[i].data());
+    }
+    return asked;
+  });
+}
+BENCHMARK(BM_GetPropAMissingTheCache)->Arg(4)->Arg(64)->Arg(4096)->UseManualTime();
 
 void BM_SendMessageA(benchmark::State& state) {
   boot();

@@ -1,5 +1,6 @@
 #include "user/atoms.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -40,11 +41,34 @@ inline uint64_t word_at(std::string_view name, size_t at) {
          load<uint8_t>(text + size - 1) << (8 * (size - 1));
 }
 
-uint32_t folded_hash(std::string_view name) {
+// A name as the table compares it: its size, its first words folded to lower
+// case, and its hash. Slots keep the same, so that a lookup of a short name
+// reads nothing beyond the slots.
+constexpr size_t kWordsInPlace = 3;  // names of up to 24 characters compare in place
+
+struct Key {
+  size_t size = 0;
+  uint64_t words[kWordsInPlace] = {};
+  uint32_t hash = 0;
+};
+
+// spelled, when given, takes the first words as they are, zero past the end.
+Key key_of(std::string_view name, uint64_t (*spelled)[kWordsInPlace] = nullptr) {
+  Key key;
+  key.size = name.size();
   uint64_t h = name.size();
-  for (size_t at = 0; at < name.size(); at += 8) h = (h ^ folded(word_at(name, at))) * 0x9E3779B97F4A7C15ull;
+  if (spelled) std::fill(std::begin(*spelled), std::end(*spelled), 0);
+  for (size_t at = 0, word = 0; at < name.size(); at += 8, ++word) {
+    const uint64_t as_spelled = word_at(name, at), folded_word = folded(as_spelled);
+    if (word < kWordsInPlace) {
+      key.words[word] = folded_word;
+      if (spelled) (*spelled)[word] = as_spelled;
+    }
+    h = (h ^ folded_word) * 0x9E3779B97F4A7C15ull;
+  }
   h = (h ^ (h >> 29)) * 0xBF58476D1CE4E5B9ull;
-  return static_cast<uint32_t>(h ^ (h >> 32));
+  key.hash = static_cast<uint32_t>(h ^ (h >> 32));
+  return key;
 }
 
 bool same_folded(std::string_view a, std::string_view b) {
@@ -55,18 +79,25 @@ bool same_folded(std::string_view a, std::string_view b) {
 }
 
 struct Slot {
-  uint32_t hash = 0;
+  Key key;
   ATOM atom = 0;  // 0: free
 };
 
 std::vector<std::string> names;  // index atom - kFirstStringAtom
 std::vector<Slot> slots;         // open addressing by folded hash, a power of two long, at most half full
 
-size_t slot_of(std::string_view name, uint32_t hash) {
+bool matches(const Slot& slot, const Key& key, std::string_view name) {
+  if (slot.key.hash != key.hash || slot.key.size != key.size) return false;
+  for (size_t word = 0; word < kWordsInPlace; ++word)
+    if (slot.key.words[word] != key.words[word]) return false;
+  return key.size <= 8 * kWordsInPlace || same_folded(names[slot.atom - kFirstStringAtom], name);
+}
+
+size_t slot_of(std::string_view name, const Key& key) {
   const size_t mask = slots.size() - 1;
-  size_t i = hash & mask;
+  size_t i = key.hash & mask;
   for (; slots[i].atom; i = (i + 1) & mask)
-    if (slots[i].hash == hash && same_folded(names[slots[i].atom - kFirstStringAtom], name)) break;
+    if (matches(slots[i], key, name)) break;
   return i;
 }
 
@@ -76,7 +107,7 @@ void grow() {
   const size_t mask = slots.size() - 1;
   for (const Slot& slot : old) {
     if (!slot.atom) continue;
-    size_t i = slot.hash & mask;
+    size_t i = slot.key.hash & mask;
     while (slots[i].atom) i = (i + 1) & mask;
     slots[i] = slot;
   }
@@ -101,10 +132,10 @@ ATOM add(LPCSTR name) {
   if (names.size() >= 0x10000u - kFirstStringAtom) return 0;
   if ((names.size() + 1) * 2 > slots.size()) grow();
   const std::string_view text(name);
-  const uint32_t hash = folded_hash(text);
+  const Key key = key_of(text);
   ATOM atom = static_cast<ATOM>(kFirstStringAtom + names.size());
   names.emplace_back(text);
-  slots[slot_of(text, hash)] = Slot{hash, atom};
+  slots[slot_of(text, key)] = Slot{key, atom};
   return atom;
 }
 
@@ -112,11 +143,13 @@ ATOM find_and_remember(LPCSTR name) {
   if (IS_INTRESOURCE(name)) return integer_atom(name);
   if (slots.empty()) return 0;
   const std::string_view text(name);
-  const ATOM atom = slots[slot_of(text, folded_hash(text))].atom;
+  uint64_t spelled[kWordsInPlace];
+  const ATOM atom = slots[slot_of(text, key_of(text, &spelled))].atom;
   Recent& seen = recent_slot(name);
+  static_assert(sizeof seen.spelling == sizeof spelled);
   if (atom && text.size() < sizeof seen.spelling) {
     seen.where = name;
-    std::memcpy(seen.spelling, name, text.size() + 1);
+    std::memcpy(seen.spelling, spelled, sizeof spelled);
     seen.atom = atom;
   }
   return atom;

@@ -21,8 +21,8 @@ ATOM add(LPCSTR name);
 // GetPropA starts here.
 struct Recent {
   const char* where = nullptr;
+  char spelling[24] = {};  // zero past the end
   ATOM atom = 0;
-  char spelling[22] = {};
 };
 constexpr int kRecentBits = 8;
 extern std::array<Recent, size_t{1} << kRecentBits> recent;
