@@ -1,6 +1,7 @@
 #include "engine/attaching/covering_child.h"
 
 #include "engine/attaching/container_list.h"
+#include "engine/attaching/subclass.h"
 #include "engine/properties.h"
 
 namespace m_Tolvane {
@@ -13,8 +14,12 @@ bool Contains(HWND window, POINT screen) {
   return PtInRect(&rect, screen) != 0;
 }
 
-// Transparent windows let the press go on; all others answer it themselves.
-bool TakesMouse(HWND window) { return GetPropValue(window, Prop::DragEnabled) == 0; }
+// Transparent windows let the press go on: the engine's children with dragging
+// on, in a parent with dragging on. All others answer it themselves.
+bool TakesMouse(HWND window) {
+  return !PrevWndProc(window) || GetPropValue(window, Prop::DragEnabled) == 0 ||
+         GetPropValue(GetParent(window), Prop::DragEnabled) == 0;
+}
 
 bool IsClientMouseMessage(UINT msg) {
   switch (msg) {
@@ -41,7 +46,6 @@ POINT ScreenPointOf(LPARAM lParam) {
 }
 
 bool CoversMouseTaker(HWND child, POINT screen) {
-  if (!ListHasContainer(GetParent(child))) return false;
   for (HWND below = GetWindow(child, GW_HWNDNEXT); below; below = GetWindow(below, GW_HWNDNEXT)) {
     if (IsWindowVisible(below) && IsWindowEnabled(below) && Contains(below, screen) && TakesMouse(below)) return true;
   }

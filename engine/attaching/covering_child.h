@@ -12,12 +12,14 @@ namespace m_Tolvane {
 // The screen point of a WM_NCHITTEST.
 POINT ScreenPointOf(LPARAM lParam);
 
-// True when child, a direct child of an attached container, lies over a
-// visible sibling at the screen point that would take a press there.
+// True when child lies over a visible sibling at the screen point that would
+// take a press there.
 bool CoversMouseTaker(HWND child, POINT screen);
 
 // A mouse message the covering child got instead of its container, handed to
-// the container in its own client pixels; false for any other message.
+// the container in its own client pixels; false for any other message, and
+// when the parent is no attached container (a detached one, say, whose
+// children the host subclassed again): the child then takes the press itself.
 bool PassMouseToContainer(HWND child, UINT msg, WPARAM wParam, LPARAM lParam);
 
 }  // namespace m_Tolvane

@@ -88,6 +88,12 @@ void ContainerDblClick(HWND hWndContainer, LONG x, LONG y) {
   const HWND hit = ChildUnderPress(hWndContainer, POINT{x, y});
   if (m_API::GetWindowClassName(hit) == GrabBoxClassName) return;
   if (!hit || hit == hWndContainer) return;
+  // The first click selected another child, one that has moved away since
+  // (its drag ended elsewhere): this is a press on this one, not a double-click.
+  if (GetPropHandle<HWND>(hWndContainer, Prop::SelectedHwnd) != hit) {
+    ContainerMouseDown(hWndContainer, x, y);
+    return;
+  }
   BeginEdit(hWndContainer, hit);
 }
 

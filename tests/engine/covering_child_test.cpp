@@ -65,6 +65,18 @@ TEST_F(CoveringChildTest, APressOverAHiddenSiblingTakesTheChildOnTop) {
   }
 }
 
+TEST_F(CoveringChildTest, InADetachedContainerTheChildOnTopTakesThePressItself) {
+  m_Tolvane::DetachContainer(form().pic1);
+  // The host subclasses the child again; the container keeps its flag.
+  m_Tolvane::SubclassChild(button(), -1);
+  ASSERT_NE(GetPropA(pic1(), m_Tolvane::Prop::DragEnabled), nullptr);
+  const HWND text_box = form().text->hwnd();
+  CoverWithButton(text_box);
+  const POINT overlap = Offset(ScreenPoint(pic1(), POINT{PlaceOf(text_box).left, PlaceOf(text_box).top}), 6, 6);
+  EXPECT_EQ(WindowFromPoint(overlap), button());
+  m_Tolvane::UnsubclassChild(button());
+}
+
 TEST_F(CoveringChildTest, OverNothingThatTakesTheMouseTheChildStaysTransparent) {
   EXPECT_EQ(WindowFromPoint(CentreOf(button())), pic1());
   m_Tolvane::SubclassChild(form().text->hwnd(), 0);

@@ -79,6 +79,24 @@ TEST_F(EditorTest, DoubleClickOpensAnEditorOverTheChild) {
   EXPECT_EQ(rec1.Last("BeforeEdit").object, button());
 }
 
+TEST_F(EditorTest, ASecondPressOnAnotherChildThanTheFirstSelectsIt) {
+  // The button lies over the text box; its drag takes it away from under the
+  // cursor, and a quick press at the same point is on the text box.
+  const HWND text_box = form().text->hwnd();
+  const RECT place = PlaceOf(text_box);
+  SetWindowPos(button(), HWND_TOP, place.left, place.top, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+  Pump();
+  const POINT point = Offset(ScreenPoint(pic1(), POINT{place.left, place.top}), 6, 6);
+  DragFromTo(point, Offset(point, 0, 60), 60);
+  testing_support::press(point.x, point.y);
+  Pump();
+  testing_support::release(point.x, point.y);
+  Pump();
+  EXPECT_EQ(PropOf(pic1(), m_Tolvane::Prop::SelectedHwnd), reinterpret_cast<LONG_PTR>(text_box));
+  EXPECT_EQ(rec1.Count("BeforeEdit"), 0);
+  EXPECT_EQ(m_Tolvane::State().EditorHwnd, nullptr);
+}
+
 TEST_F(EditorTest, AChildWithoutAFontLeavesTheEditorItsDefaultFont) {
   const HWND bare = CreateWindowExA(0, "STATIC", "bare", WS_CHILD | WS_VISIBLE, 10, 250, 60, 20,
                                     pic1(), nullptr, nullptr, nullptr);
