@@ -5,7 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "baseline.h"
@@ -102,6 +104,30 @@ void BM_FillWindowSolidAgainstMemset(benchmark::State& state) {
 }
 BENCHMARK(BM_FillWindowSolidAgainstMemset)->Args({100, 30})->Args({305, 219})->UseManualTime()->MinTime(1.0);
 
+// Nanoseconds per FillRect of 100x30 that the probe program reports.
+double probe_ns(const char* program) {
+  std::unique_ptr<FILE, int (*)(FILE*)> out(popen(program, "r"), &pclose);
+  double ns = 0;
+  if (!out || std::fscanf(out.get(), "%lf", &ns) != 1) return 0;
+  return ns;
+}
+
+// The same FillRect in two builds of one probe, the second with its code 16
+// bytes further on; each round runs both, and the ratio of the fastest of each
+// shows whether speed hangs on where the code lies.
+void BM_FillWindowSolidCodePlacedApart(benchmark::State& state) {
+  bench::Fastest plain, moved;
+  for (auto _ : state) {
+    const double a = probe_ns(BENCH_FILL_PROBE), b = probe_ns(BENCH_FILL_PROBE_MOVED);
+    if (a <= 0 || b <= 0) state.SkipWithError("a probe did not run");
+    moved.add(b * 1e-9);
+    plain.add(a * 1e-9);
+    state.SetIterationTime(b * 1e-9);
+  }
+  bench::report(state, "", moved, plain, 1);
+}
+BENCHMARK(BM_FillWindowSolidCodePlacedApart)->UseManualTime()->Iterations(6);
+
 // The grid of a 600x440 container, its brush origin on the container's corner.
 void BM_FillContainerGridAgainstMemset(benchmark::State& state) {
   screen_dc();
@@ -181,6 +207,7 @@ void BM_TrackingRectangleAgainstInversion(benchmark::State& state) {
 }
 BENCHMARK(BM_TrackingRectangleAgainstInversion)->UseManualTime()->MinTime(1.0);
 
+
 void BM_DiagonalLine(benchmark::State& state) {
   HDC dc = screen_dc();
   HPEN pen = CreatePen(PS_SOLID, static_cast<int>(state.range(0)), RGB(255, 0, 0));
@@ -240,5 +267,44 @@ void BM_GetPixel(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_GetPixel);
+
+// Seconds for 64 tracking outlines, 200 by 400 so that most of the pen runs
+// down the rows, on a screen `width` pixels wide booted for the purpose.
+double outlines_on_screen(int width) {
+  Win32HostReset();
+  Win32HostBootOptions options{};
+  options.width = width;
+  options.height = 768;
+  options.backend = WIN32_HOST_HEADLESS;
+  Win32HostBoot(&options);
+  HDC dc = GetDC(nullptr);
+  SetROP2(dc, R2_NOTXORPEN);
+  HPEN pen = CreatePen(PS_SOLID, 3, 0);
+  HGDIOBJ old = SelectObject(dc, pen);
+  auto draw = [&] {
+    for (int i = 0; i < 64; ++i) Rectangle(dc, 300, 200, 500, 600);
+  };
+  draw();  // the rows touched once, as a screen in use has them
+  const double seconds = bench::seconds_of(draw);
+  SelectObject(dc, old);
+  DeleteObject(pen);
+  ReleaseDC(nullptr, dc);
+  return seconds;
+}
+
+// Rows 4 KiB apart share cache sets unless the screen pads them; 1040 pixels
+// is a width whose rows lie apart as they should. It boots screens of its own,
+// so it comes after every case that draws on screen_dc().
+void BM_OutlineOnScreen1024AgainstScreen1040(benchmark::State& state) {
+  bench::Fastest at_1024, at_1040;
+  for (auto _ : state) {
+    at_1024.add(outlines_on_screen(1024));
+    at_1040.add(outlines_on_screen(1040));
+    state.SetIterationTime(at_1024.seconds());
+  }
+  bench::report(state, "", at_1024, at_1040, 64);
+  Win32HostReset();
+}
+BENCHMARK(BM_OutlineOnScreen1024AgainstScreen1040)->UseManualTime()->Iterations(40);
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "gdi/wide_vectors.h"
 #include "screen/damage.h"
 
 namespace w32::gdi {
@@ -30,14 +31,6 @@ bool changes_nothing(Rop rop) { return rop.a == 0xFFFFFFFFu && rop.x == 0; }
 // A surface's unkept bits are always zero, so a rop that keeps none of the
 // kept bits is a plain store of x.
 bool ignores_destination(const Surface& s, Rop rop) { return (rop.a & s.keep) == 0; }
-
-// Built for the wider vector registers too, as the library's memset is, the
-// processor picking its best when the program starts.
-#if defined(__GNUC__) && defined(__x86_64__)
-#define WIDE_VECTOR_CLONES __attribute__((target_clones("avx512f", "avx2", "default")))
-#else
-#define WIDE_VECTOR_CLONES
-#endif
 
 // Rows of n pixels, stride apart, set to x.
 WIDE_VECTOR_CLONES void store_rows_of(uint32_t* p, ptrdiff_t stride, uint32_t x, int n, int rows) {

@@ -1,7 +1,7 @@
 // The one screen every window paints into: 0x00RRGGBB pixels, row after row,
 // and the damage that the backend has not shown yet. Rows lie `stride` pixels
-// apart: a few pixels more than the width when rows a power of two apart would
-// share the same cache sets, as a tall narrow column of them does.
+// apart, a little more than the width, so that the rows of a tall narrow
+// column do not crowd into a few cache sets.
 #pragma once
 
 #include <cstdint>

@@ -26,10 +26,12 @@ bool pumping = false;
 Framebuffer& framebuffer() { return the_framebuffer; }
 
 int padded_stride(int width) {
-  // Rows a multiple of 1 KiB apart fall into a few cache sets; one cache line
-  // more spreads them over all of them.
-  constexpr int kLine = 64 / sizeof(uint32_t), kSpread = 1024 / sizeof(uint32_t);
-  return width % kSpread == 0 ? width + kLine : width;
+  // Rows of an odd number of cache lines fall into every cache set in turn,
+  // and only rows 64 apart share the low 12 bits of their addresses, which
+  // the processor's check of loads against pending stores compares.
+  constexpr int kLine = 64 / sizeof(uint32_t);
+  const int lines = (width + kLine - 1) / kLine;
+  return (lines | 1) * kLine;
 }
 
 namespace screen {
