@@ -26,26 +26,29 @@ LRESULT CALLBACK ChildWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
   const HWND parent = GetParent(hwnd);
   const bool transparent =
       GetPropValue(hwnd, Prop::DragEnabled) != 0 && GetPropValue(parent, Prop::DragEnabled) != 0;
-  const bool selected = GetPropHandle<HWND>(parent, Prop::SelectedHwnd) == hwnd;
+  // Read only by the messages that need it: a hit test comes with every mouse move.
+  const auto selected = [&] { return GetPropHandle<HWND>(parent, Prop::SelectedHwnd) == hwnd; };
 
   switch (msg) {
-    case WM_DESTROY:
+    case WM_DESTROY: {
+      const bool was_selected = selected();
       ForgetWindowInHistory(hwnd);
       ForgetEditedText(hwnd);
       // An editor over the child has nothing left to apply its text to.
       if (const HWND editor = OpenEditor(); editor && EditedChild(editor) == hwnd) CancelEdit();
       ForgetSecondary(hwnd);
-      if (selected) {
+      if (was_selected) {
         ClearSelection(parent);
         return 0;
       }
       break;
+    }
     case WM_NCDESTROY:
       ReleaseGrid(hwnd);
       break;
     case WM_MOVE:
     case WM_SIZE:
-      if (selected) PlaceGrabBoxes(parent, hwnd);
+      if (selected()) PlaceGrabBoxes(parent, hwnd);
       FollowSecondary(hwnd);
       break;
     case WM_NCHITTEST:

@@ -21,7 +21,6 @@ BOOL RaiseBeginDrag(HWND container, HWND child) {
 }
 
 void RaiseDragStep(HWND container, HWND child, RECT& rect, LONG& mode) {
-  if (!HasEventSink(container)) return;
   const auto events = GetEventSink(container);
   if (!events) return;
   const ReportingToHost reporting;

@@ -145,19 +145,23 @@ bool is_mouse_message(UINT message) { return message >= WM_MOUSEFIRST && message
 void handle_mouse_message(Object& object, HWND window, UINT message, WPARAM wparam, LPARAM lparam, bool clicks,
                           ClickTracker& tracker) {
   if (wait_for_earlier_press(window, message, wparam, lparam)) return;
-  std::vector<WaitingMouseMessage> messages{{message, wparam, lparam}};
-  if (message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK) {
-    const std::vector<WaitingMouseMessage> waiting = take_waiting_messages(window);
-    messages.insert(messages.end(), waiting.begin(), waiting.end());
-  }
-  for (auto it = messages.begin(); it != messages.end(); ++it) {
+  // What waited behind a press comes after it; a move has nothing behind it
+  // and makes no list.
+  std::vector<WaitingMouseMessage> after;
+  if (message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK) after = take_waiting_messages(window);
+  const auto released_from = [&](size_t from) {
+    return std::any_of(after.begin() + static_cast<ptrdiff_t>(from), after.end(),
+                       [](const WaitingMouseMessage& later) { return later.message == WM_LBUTTONUP; });
+  };
+  const auto raise = [&](const WaitingMouseMessage& m, bool released) {
+    raise_mouse_events(mouse_target(object, window, m.lparam, clicks, tracker), window, m.message, m.wparam,
+                       m.lparam, released, tracker);
+  };
+  raise(WaitingMouseMessage{message, wparam, lparam}, released_from(0));
+  for (size_t i = 0; i < after.size(); ++i) {
     // A handler may have destroyed the window, and the object with it.
-    if (it != messages.begin() && !IsWindow(window)) return;
-    const bool released = std::any_of(it + 1, messages.end(), [](const WaitingMouseMessage& later) {
-      return later.message == WM_LBUTTONUP;
-    });
-    raise_mouse_events(mouse_target(object, window, it->lparam, clicks, tracker), window, it->message, it->wparam,
-                       it->lparam, released, tracker);
+    if (!IsWindow(window)) return;
+    raise(after[i], released_from(i + 1));
   }
 }
 
