@@ -220,6 +220,7 @@ LRESULT DirListBox::handle_message(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_SIZE:
       update_scroll_bar();
       scroll_to(top_);
+      InvalidateRect(hwnd(), nullptr, TRUE);
       break;
     case WM_SETFOCUS:
     case WM_KILLFOCUS:

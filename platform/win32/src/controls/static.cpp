@@ -57,6 +57,10 @@ struct Static : Control {
         return 0;
       case WM_GETDLGCODE:
         return DLGC_STATIC;
+      case WM_SIZE:
+        // Text and frames are placed by the client size.
+        InvalidateRect(hwnd, nullptr, TRUE);
+        return 0;
       default:
         break;
     }

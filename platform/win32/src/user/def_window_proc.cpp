@@ -44,7 +44,8 @@ LPCSTR sizing_cursor(LRESULT hit) {
 }
 
 // The parent decides first; then the class cursor in the client area, the
-// sizing cursors on a thick frame, the arrow elsewhere.
+// sizing cursors on a thick frame, the arrow elsewhere. Asked for a child's
+// client area, a parent leaves the cursor to the child's own class.
 LRESULT set_cursor(Window& w, WPARAM wparam, LPARAM lparam) {
   if (is_child(w)) {
     Pin pin(&w);
@@ -65,7 +66,7 @@ LRESULT set_cursor(Window& w, WPARAM wparam, LPARAM lparam) {
     return TRUE;
   }
   if (hit == HTCLIENT) {
-    if (!w.cls || !w.cls->cursor) return FALSE;
+    if (reinterpret_cast<HWND>(wparam) != w.handle || !w.cls || !w.cls->cursor) return FALSE;
     SetCursor(w.cls->cursor);
     return TRUE;
   }

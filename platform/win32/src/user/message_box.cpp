@@ -10,7 +10,8 @@
 
 namespace {
 
-constexpr char kClassName[] = "MessageBoxWindow";
+// The dialog class, as a message box is a dialog.
+constexpr char kClassName[] = "#32770";
 constexpr int kMargin = 12;
 constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 23;

@@ -17,6 +17,7 @@ struct OpenDc {
   HDC dc = nullptr;
   HWND window = nullptr;  // 0 for the screen DC
   DcRequest request;
+  bool own = false;       // the window's CS_OWNDC DC
 };
 
 std::vector<OpenDc> open_dcs;
@@ -65,12 +66,23 @@ DcRequest styled_request(const Window& window, Area area) {
 
 HDC open_window_dc(Window& window, DcRequest request) {
   Geometry g = geometry_of(window, request);
+  const bool own = !request.cache && window.cls && (window.cls->style & CS_OWNDC);
+  if (own) {
+    auto it = std::find_if(open_dcs.begin(), open_dcs.end(),
+                           [&](const OpenDc& o) { return o.own && o.window == window.handle; });
+    if (it != open_dcs.end()) {
+      release_owned_region(*it);
+      it->request = std::move(request);
+      gdi::set_device_dc_geometry(it->dc, g.origin, g.clip);
+      return it->dc;
+    }
+  }
   HDC dc = gdi::open_device_dc(window.handle, g.origin, g.clip);
   if (!dc) {
     if (request.owned_region) DeleteObject(request.owned_region);
     return nullptr;
   }
-  open_dcs.push_back(OpenDc{dc, window.handle, std::move(request)});
+  open_dcs.push_back(OpenDc{dc, window.handle, std::move(request), own});
   return dc;
 }
 
@@ -84,6 +96,7 @@ bool close_dc(HDC dc) {
   auto it = std::find_if(open_dcs.begin(), open_dcs.end(), [dc](const OpenDc& o) { return o.dc == dc; });
   if (it == open_dcs.end()) return false;
   release_owned_region(*it);
+  if (it->own) return true;
   open_dcs.erase(it);
   gdi::close_device_dc(dc);
   return true;
@@ -100,10 +113,20 @@ void refresh_dcs() {
 }
 
 // A destroyed window's DCs draw nowhere from then on; the program still gives
-// them back with ReleaseDC, as Win32 expects of it.
+// them back with ReleaseDC, as Win32 expects of it. Its own DC goes with it.
 void forget_dcs(const Window& window) {
-  for (const OpenDc& open : open_dcs)
-    if (open.window == window.handle) gdi::set_device_dc_geometry(open.dc, POINT{0, 0}, Region());
+  for (auto it = open_dcs.begin(); it != open_dcs.end();) {
+    if (it->window != window.handle) {
+      ++it;
+    } else if (it->own) {
+      release_owned_region(*it);
+      gdi::close_device_dc(it->dc);
+      it = open_dcs.erase(it);
+    } else {
+      gdi::set_device_dc_geometry(it->dc, POINT{0, 0}, Region());
+      ++it;
+    }
+  }
 }
 
 void reset_dcs() { open_dcs.clear(); }
@@ -128,6 +151,7 @@ HDC WINAPI GetDCEx(HWND hWnd, HRGN hrgnClip, DWORD flags) {
   request.clip_siblings = flags & DCX_CLIPSIBLINGS;
   request.parent_clip = flags & DCX_PARENTCLIP;
   request.ignore_lock = flags & DCX_LOCKWINDOWUPDATE;
+  request.cache = flags & DCX_CACHE;
   if (hrgnClip && (flags & (DCX_INTERSECTRGN | DCX_EXCLUDERGN))) {
     // The region is in screen pixels; the DC keeps it relative to its origin
     // so that it moves along with the window.

@@ -17,6 +17,7 @@ struct DcRequest {
   bool clip_siblings = false;
   bool parent_clip = false;     // DCX_PARENTCLIP: the parent's visible region
   bool ignore_lock = false;     // DCX_LOCKWINDOWUPDATE
+  bool cache = false;           // DCX_CACHE: a DC of the cache even for a CS_OWNDC window
   // Pixels relative to the DC's origin that the clip is intersected with or
   // that are taken out of it.
   std::optional<Region> intersect;
@@ -27,6 +28,9 @@ struct DcRequest {
 // The request for the window's own styles (GetDC, GetWindowDC, BeginPaint).
 DcRequest styled_request(const Window& window, Area area);
 
+// A window whose class has CS_OWNDC gets its own DC every time, which keeps
+// its attributes from one use to the next; only its origin and clip follow
+// the new request. Releasing it changes nothing; it goes with the window.
 HDC open_window_dc(Window& window, DcRequest request);
 HDC open_screen_dc();
 // FALSE for a DC painting did not hand out or already took back.
