@@ -15,7 +15,9 @@ endfunction()
 
 # A layer is a static library built from every source below its folder, so a new
 # file needs no edit here. Each layer links the ones it stands on. Layers are
-# installed as Brisquel::<name> with their public headers, unless BUILD_ONLY
+# the targets brisquel_<name>, named Brisquel::<name> (in the build too, so
+# that a project that takes the library in meets no plain target names of
+# ours), installed with their public headers, unless BUILD_ONLY
 # says they belong to this build: HEADERS (relative to HEADER_FOLDER, the
 # layer's folder when not given; every header there when not listed), included
 # as <brisquel/<name>/...>, or by their own names with ROOT_HEADERS, the way
@@ -42,24 +44,29 @@ function(brisquel_layer name)
     file(CREATE_LINK ${L_HEADER_FOLDER} ${BRISQUEL_STAGED_INCLUDE}/brisquel/${name} SYMBOLIC)
     set(includes "$<BUILD_INTERFACE:${BRISQUEL_STAGED_INCLUDE}>" "$<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>")
   endif()
+  # The demo's own libraries are used only inside this build, by their plain names.
+  if(L_BUILD_ONLY)
+    set(target ${name})
+  else()
+    set(target brisquel_${name})
+  endif()
   if(sources)
-    add_library(${name} STATIC ${sources})
-    target_include_directories(${name} PUBLIC ${includes})
-    # The demo's own libraries are used only inside this build.
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PUBLIC ${includes})
     if(L_BUILD_ONLY)
-      brisquel_internal_includes(${name} PUBLIC)
+      brisquel_internal_includes(${target} PUBLIC)
     else()
-      brisquel_internal_includes(${name} PRIVATE)
+      brisquel_internal_includes(${target} PRIVATE)
     endif()
-    target_link_libraries(${name} PUBLIC ${L_DEPENDS})
+    target_link_libraries(${target} PUBLIC ${L_DEPENDS})
     # So that a program built against the installed package compiles the headers as C++20 too.
-    target_compile_features(${name} PUBLIC cxx_std_20)
-    brisquel_warnings(${name})
+    target_compile_features(${target} PUBLIC cxx_std_20)
+    brisquel_warnings(${target})
   else()
     # A layer that has no sources yet still carries its includes and dependencies.
-    add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE ${includes})
-    target_link_libraries(${name} INTERFACE ${L_DEPENDS})
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${includes})
+    target_link_libraries(${target} INTERFACE ${L_DEPENDS})
   endif()
   if(NOT L_BUILD_ONLY)
     if(NOT L_HEADERS)
@@ -70,10 +77,9 @@ function(brisquel_layer name)
 endfunction()
 
 function(brisquel_install_layer name folder headers)
-  add_library(Brisquel::${name} ALIAS ${name})
-  # Named so that the installed archives sit beside other libraries without a clash.
-  set_target_properties(${name} PROPERTIES OUTPUT_NAME brisquel_${name})
-  install(TARGETS ${name} EXPORT BrisquelTargets ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+  add_library(Brisquel::${name} ALIAS brisquel_${name})
+  set_target_properties(brisquel_${name} PROPERTIES EXPORT_NAME ${name})
+  install(TARGETS brisquel_${name} EXPORT BrisquelTargets ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
   foreach(header IN LISTS headers)
     cmake_path(GET header PARENT_PATH below)
     install(FILES ${folder}/${header} DESTINATION ${BRISQUEL_INSTALL_INCLUDEDIR}/${name}/${below})
@@ -88,5 +94,5 @@ set(WIN32_WINDOW_MODULE sdl2)
 if(PORTABILITY_CHECK)
   set(WIN32_LIBS user32 gdi32 kernel32)
 else()
-  set(WIN32_LIBS win32)
+  set(WIN32_LIBS Brisquel::win32)
 endif()
