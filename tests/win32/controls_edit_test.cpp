@@ -213,7 +213,7 @@ TEST_F(EditTest, TheCaretStaysInViewWhileTyping) {
   EXPECT_GE(static_cast<short>(LOWORD(at)), 0);
   EXPECT_LT(static_cast<short>(LOWORD(at)), client.right);
 
-  HWND multi = edit("", ES_MULTILINE, RECT{20, 60, 120, 100});
+  HWND multi = edit("", ES_MULTILINE | ES_AUTOVSCROLL, RECT{20, 60, 120, 100});
   SetFocus(multi);
   for (int i = 0; i < 6; ++i) {
     type("line");
@@ -319,6 +319,67 @@ TEST_F(EditTest, HorizontalScrollBarScrollsALongLine) {
   EXPECT_LT(after, before);
   SendMessageA(e, WM_HSCROLL, SB_LEFT, 0);
   EXPECT_EQ(static_cast<short>(LOWORD(SendMessageA(e, EM_POSFROMCHAR, 0, 0))), before);
+}
+
+// Without ES_AUTOHSCROLL a single line takes no more than it shows; without
+// ES_AUTOVSCROLL a multi-line control no more lines than it shows.
+TEST_F(EditTest, WithoutAutoScrollingOnlyWhatShowsIsTaken) {
+  struct Case {
+    DWORD style;
+    RECT place;
+    const char* typed;
+    bool enter_for_spaces;
+  } cases[] = {
+      {0, RECT{20, 20, 80, 44}, "a long line that runs past the right edge", false},
+      {ES_MULTILINE, RECT{20, 60, 120, 100}, "one two three four five six", true},
+      {ES_MULTILINE, RECT{20, 60, 120, 100}, "words that wrap on and on until the box is full", false},
+  };
+  for (const Case& c : cases) {
+    HWND e = edit("", c.style, c.place);
+    SetFocus(e);
+    for (char letter : std::string(c.typed)) {
+      if (letter == ' ' && c.enter_for_spaces) key(VK_RETURN);
+      else type(std::string(1, letter));
+    }
+    EXPECT_LT(text_of(e).size(), std::string(c.typed).size()) << c.typed;
+    EXPECT_GT(commands(EN_MAXTEXT, e), 0) << c.typed;
+    if (c.style & ES_MULTILINE) {
+      EXPECT_EQ(SendMessageA(e, EM_GETFIRSTVISIBLELINE, 0, 0), 0) << "every line taken shows";
+    } else {
+      RECT format{};
+      SendMessageA(e, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
+      LRESULT last = SendMessageA(e, EM_POSFROMCHAR, text_of(e).size() - 1, 0);
+      EXPECT_LT(static_cast<short>(LOWORD(last)), format.right) << "the last letter shows";
+    }
+  }
+}
+
+// Letters typed one after another, or Backspaces pressed one after another,
+// are one operation for Ctrl+Z and EM_UNDO; a second undo takes the first back.
+TEST_F(EditTest, UndoTakesBackTheWholeLastOperation) {
+  HWND e = edit("");
+  SetFocus(e);
+  type("hello");
+  SendMessageA(e, EM_UNDO, 0, 0);
+  EXPECT_EQ(text_of(e), "");
+  SendMessageA(e, EM_UNDO, 0, 0);
+  EXPECT_EQ(text_of(e), "hello");
+  select(e, 5, 5);
+  type(" world");
+  select(e, 2, 2);
+  type("xy");
+  SendMessageA(e, EM_UNDO, 0, 0);
+  EXPECT_EQ(text_of(e), "hello world") << "typing elsewhere began an operation of its own";
+  select(e, 11, 11);
+  key(VK_BACK);
+  key(VK_BACK);
+  key(VK_BACK);
+  EXPECT_EQ(text_of(e), "hello wo");
+  key_down(VK_CONTROL);
+  key('Z');
+  key_up(VK_CONTROL);
+  pump();
+  EXPECT_EQ(text_of(e), "hello world");
 }
 
 }  // namespace

@@ -39,6 +39,11 @@ struct Edit : Control {
 
   // Editing as the user does it.
   void type_text(std::string_view text);
+  // Replaces the selection with as much of text as the limit and, without
+  // auto-scrolling, the control's size take; EN_MAXTEXT tells of the rest.
+  // Returns whether the text changed.
+  bool insert_fitting(std::string_view text, EditBuffer::Step step);
+  bool fits(const std::string& text) const;
   bool key_down(WPARAM vk);
   void char_typed(char c);
   void move_vertically(int lines, bool extend);

@@ -1,4 +1,6 @@
-// The text of an edit control with its selection, limit and one step of undo.
+// The text of an edit control with its selection, limit and one step of undo:
+// the last operation, where letters typed one after another, or Backspaces
+// and Deletes pressed one after another, make one operation.
 // A line break "\r\n" counts as two characters but is never split: the caret
 // and the selection ends stay off its middle.
 #pragma once
@@ -31,8 +33,12 @@ class EditBuffer {
 
   // Replaces the selection with `insert`, cut short to keep within the limit;
   // the caret ends after what was inserted. Returns false when nothing
-  // changed; `cut` reports that the limit shortened the insertion.
-  bool replace_selection(std::string_view insert, bool* cut = nullptr);
+  // changed; `cut` reports that the limit shortened the insertion. Typing
+  // goes on the operation that typing before it began.
+  enum class Step { alone, typing };
+  bool replace_selection(std::string_view insert, bool* cut = nullptr, Step step = Step::alone);
+  // The text the selection would give way to `insert` (within the limit).
+  std::string with_selection_replaced(std::string_view insert) const;
   // Backspace and Delete: the selection, else one character (a whole line break).
   bool erase_back();
   bool erase_forward();
@@ -45,12 +51,15 @@ class EditBuffer {
   void select_word(size_t pos);
 
   bool can_undo() const { return has_undo_; }
-  bool undo();  // swaps with the text before the last change, so a second undo redoes
-  void forget_undo() { has_undo_ = false; }
+  bool undo();  // swaps with the text before the last operation, so a second undo redoes
+  void forget_undo() { has_undo_ = false; run_ = Run::none; }
 
  private:
+  enum class Run { none, typing, erasing };
   size_t snap(size_t pos) const;
-  void remember();
+  // Keeps the text for undo unless the change goes on the running operation.
+  void remember(Run run);
+  bool erase(size_t other_end);
 
   std::string text_;
   size_t anchor_ = 0, caret_ = 0;
@@ -58,6 +67,8 @@ class EditBuffer {
   std::string undo_text_;
   size_t undo_anchor_ = 0, undo_caret_ = 0;
   bool has_undo_ = false;
+  Run run_ = Run::none;
+  size_t run_caret_ = 0;  // where the running operation left the caret
 };
 
 }  // namespace w32::controls

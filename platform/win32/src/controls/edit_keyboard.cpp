@@ -35,9 +35,7 @@ void Edit::type_text(std::string_view text) {
     filtered.push_back(c);
   }
   if (filtered.empty() && !text.empty()) return;
-  bool cut = false;
-  if (buffer.replace_selection(filtered, &cut)) changed();
-  if (cut) notify_parent(hwnd, EN_MAXTEXT);
+  if (insert_fitting(filtered, EditBuffer::Step::typing)) changed();
 }
 
 void Edit::char_typed(char c) {

@@ -34,12 +34,10 @@ LRESULT Edit::edit_message(UINT message, WPARAM wparam, LPARAM lparam) {
     }
     case EM_REPLACESEL: {
       const char* text = lparam ? reinterpret_cast<LPCSTR>(lparam) : "";
-      bool cut = false;
-      if (buffer.replace_selection(text, &cut)) {
+      if (insert_fitting(text, EditBuffer::Step::alone)) {
         if (!wparam) buffer.forget_undo();
         changed();
       }
-      if (cut) notify_parent(hwnd, EN_MAXTEXT);
       return 0;
     }
     case EM_LIMITTEXT:
