@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include <brisquel/events/cls_events.h>
 #include <brisquel/winapi/forms_runtime.h>
@@ -71,6 +72,10 @@ void SetKeyboardLayout(HWND window, BOOL flag);
 // With the keyboard layout, Ctrl+A selects every child and the arrows move and
 // size the whole selection. Switching it off keeps only the primary selected.
 void SetMultiSelect(HWND window, BOOL flag);
+
+// The container's selected children, the primary one first; none when
+// nothing is selected.
+std::vector<HWND> GetSelectedChildren(HWND window);
 
 // Alignment guides, off until the host switches them on for a container.
 // While a move runs over it, or a resize in it, the outline's edges and centre

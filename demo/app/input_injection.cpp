@@ -105,6 +105,10 @@ void append_mouse_button(std::vector<INPUT>& inputs, bool down) {
   inputs.push_back(mouse_input(down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP));
 }
 
+void append_right_button(std::vector<INPUT>& inputs, bool down) {
+  inputs.push_back(mouse_input(down ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_RIGHTUP));
+}
+
 void append_key(std::vector<INPUT>& inputs, ReplayKey key, char character) {
   append_stroke(inputs, key == ReplayKey::character ? stroke_for(character) : KeyStroke{virtual_key_of(key, 0)});
 }
@@ -117,10 +121,19 @@ void append_key(std::vector<INPUT>& inputs, const ReplayCommand& command) {
     stroke = stroke_for(command.character);
     if (modified && std::isalpha(static_cast<unsigned char>(command.character))) stroke.shift = false;
   }
-  const std::pair<bool, WORD> modifiers[] = {{held.ctrl, VK_CONTROL}, {held.alt, VK_MENU}, {held.shift, VK_SHIFT}};
-  for (const auto& [down, key] : modifiers)
-    if (down) append_virtual_key(inputs, key, false);
+  append_modifiers(inputs, held, false);
   append_stroke(inputs, stroke);
+  append_modifiers(inputs, held, true);
+}
+
+void append_modifiers(std::vector<INPUT>& inputs, const ReplayModifiers& held, bool up) {
+  const std::pair<bool, WORD> modifiers[] = {{held.ctrl, VK_CONTROL}, {held.alt, VK_MENU}, {held.shift, VK_SHIFT}};
+  // Released in the opposite order.
+  if (!up) {
+    for (const auto& [down, key] : modifiers)
+      if (down) append_virtual_key(inputs, key, false);
+    return;
+  }
   for (auto it = std::rbegin(modifiers); it != std::rend(modifiers); ++it)
     if (it->first) append_virtual_key(inputs, it->second, true);
 }

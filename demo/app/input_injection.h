@@ -17,6 +17,9 @@ LONG normalised_y(int y);
 
 void append_mouse_move(std::vector<INPUT>& inputs, int x, int y);
 void append_mouse_button(std::vector<INPUT>& inputs, bool down);
+void append_right_button(std::vector<INPUT>& inputs, bool down);
+// Presses or releases the modifiers held names, without a key between.
+void append_modifiers(std::vector<INPUT>& inputs, const ReplayModifiers& held, bool up);
 // A press and release of the key, with Shift around it where the character needs it.
 void append_key(std::vector<INPUT>& inputs, ReplayKey key, char character);
 // The key of a `key` command inside the modifiers it holds. With a modifier,

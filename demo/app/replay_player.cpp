@@ -4,7 +4,7 @@
 
 namespace demo {
 
-std::deque<std::vector<INPUT>> input_steps(const ReplayCommand& command) {
+std::deque<std::vector<INPUT>> input_steps(const ReplayCommand& command, const ReplayModifiers& held) {
   std::deque<std::vector<INPUT>> steps;
   auto step = [&steps]() -> std::vector<INPUT>& { return steps.emplace_back(); };
   // Each press and release names its place too, so that a pointer the
@@ -12,7 +12,14 @@ std::deque<std::vector<INPUT>> input_steps(const ReplayCommand& command) {
   auto button_at = [&](int x, int y, bool down) {
     std::vector<INPUT>& inputs = step();
     append_mouse_move(inputs, x, y);
+    append_modifiers(inputs, held, false);
     append_mouse_button(inputs, down);
+  };
+  auto right_button_at = [&](int x, int y, bool down) {
+    std::vector<INPUT>& inputs = step();
+    append_mouse_move(inputs, x, y);
+    append_modifiers(inputs, held, false);
+    append_right_button(inputs, down);
   };
   auto presses = [&](int count) {
     for (int i = 0; i < count; ++i) {
@@ -25,13 +32,25 @@ std::deque<std::vector<INPUT>> input_steps(const ReplayCommand& command) {
       append_mouse_move(step(), command.x, command.y);
       break;
     case ReplayAction::down:
-    case ReplayAction::up:
-      append_mouse_button(step(), command.action == ReplayAction::down);
+    case ReplayAction::up: {
+      std::vector<INPUT>& inputs = step();
+      append_modifiers(inputs, held, false);
+      append_mouse_button(inputs, command.action == ReplayAction::down);
       break;
+    }
     case ReplayAction::click:
     case ReplayAction::dblclick:
       append_mouse_move(step(), command.x, command.y);
       presses(command.action == ReplayAction::click ? 1 : 2);
+      break;
+    case ReplayAction::rclick:
+      append_mouse_move(step(), command.x, command.y);
+      right_button_at(command.x, command.y, true);
+      right_button_at(command.x, command.y, false);
+      break;
+    case ReplayAction::keydown:
+    case ReplayAction::keyup:
+      append_modifiers(step(), command.held, command.action == ReplayAction::keyup);
       break;
     case ReplayAction::drag:
       append_mouse_move(step(), command.x, command.y);
@@ -117,6 +136,7 @@ bool ReplayPlayer::start_command() {
       return true;
     case ReplayAction::move:
     case ReplayAction::click:
+    case ReplayAction::rclick:
     case ReplayAction::dblclick:
     case ReplayAction::drag:
       if (!check_point(command, command.x, command.y)) return false;
@@ -125,7 +145,13 @@ bool ReplayPlayer::start_command() {
     default:
       break;
   }
-  steps_ = input_steps(command);
+  if (command.action == ReplayAction::keydown || command.action == ReplayAction::keyup) {
+    const bool down = command.action == ReplayAction::keydown;
+    held_.ctrl = command.held.ctrl ? down : held_.ctrl;
+    held_.shift = command.held.shift ? down : held_.shift;
+    held_.alt = command.held.alt ? down : held_.alt;
+  }
+  steps_ = input_steps(command, held_);
   return true;
 }
 

@@ -52,9 +52,13 @@ class ReplayPlayer {
   std::optional<DWORD> wait_until_;
   std::optional<ReplayError> error_;
   bool finished_ = false;
+  ReplayModifiers held_;  // by keydown, until keyup
 };
 
-// The steps of an input command, each a batch for one SendInput.
-std::deque<std::vector<INPUT>> input_steps(const ReplayCommand& command);
+// The steps of an input command, each a batch for one SendInput. The
+// modifiers held by `keydown` go down again with each button, as a held key
+// repeats: a Win32 that takes the keyboard state from elsewhere between two
+// batches still sees them held at the press.
+std::deque<std::vector<INPUT>> input_steps(const ReplayCommand& command, const ReplayModifiers& held = {});
 
 }  // namespace demo

@@ -87,21 +87,26 @@ int function_number(std::string_view name) {
   return error == std::errc() && end == name.data() + name.size() && number <= 12 ? number : 0;
 }
 
+// Ctrl, Shift or Alt: a modifier before a key, or the one a `keydown` or
+// `keyup` names.
+void read_held_key(std::string_view name, ReplayModifiers& held) {
+  if (same_word(name, "ctrl")) {
+    held.ctrl = true;
+  } else if (same_word(name, "shift")) {
+    held.shift = true;
+  } else if (same_word(name, "alt")) {
+    held.alt = true;
+  } else {
+    throw LineFault{"unknown modifier '" + std::string(name) + "' (Ctrl, Shift, Alt)"};
+  }
+}
+
 // "Ctrl+", "Shift+" and "Alt+" before the key, in any order; a key that is
 // itself '+' may follow them ("ctrl++").
 std::string_view read_modifiers(std::string_view name, ReplayModifiers& held) {
   for (size_t plus = name.find('+'); plus != std::string_view::npos && plus > 0 && plus + 1 < name.size();
        plus = name.find('+')) {
-    const std::string_view modifier = name.substr(0, plus);
-    if (same_word(modifier, "ctrl")) {
-      held.ctrl = true;
-    } else if (same_word(modifier, "shift")) {
-      held.shift = true;
-    } else if (same_word(modifier, "alt")) {
-      held.alt = true;
-    } else {
-      throw LineFault{"unknown modifier '" + std::string(modifier) + "' (Ctrl, Shift, Alt)"};
-    }
+    read_held_key(name.substr(0, plus), held);
     name.remove_prefix(plus + 1);
   }
   return name;
@@ -148,10 +153,12 @@ void read_text(std::string_view text, ReplayCommand& command) {
 ReplayCommand parse_line(std::string_view line, const std::vector<std::string_view>& words) {
   ReplayCommand command;
   std::string_view word = words[0];
-  if (same_word(word, "move") || same_word(word, "click") || same_word(word, "dblclick")) {
-    command.action = same_word(word, "move")    ? ReplayAction::move
-                     : same_word(word, "click") ? ReplayAction::click
-                                                : ReplayAction::dblclick;
+  if (same_word(word, "move") || same_word(word, "click") || same_word(word, "rclick") ||
+      same_word(word, "dblclick")) {
+    command.action = same_word(word, "move")     ? ReplayAction::move
+                     : same_word(word, "click")  ? ReplayAction::click
+                     : same_word(word, "rclick") ? ReplayAction::rclick
+                                                 : ReplayAction::dblclick;
     expect_arguments(words, 2, 2, "X Y after the command");
     command.x = read_coordinate(words[1], "X");
     command.y = read_coordinate(words[2], "Y");
@@ -170,6 +177,10 @@ ReplayCommand parse_line(std::string_view line, const std::vector<std::string_vi
     command.action = ReplayAction::key;
     expect_arguments(words, 1, 1, "key NAME");
     read_key(words[1], command);
+  } else if (same_word(word, "keydown") || same_word(word, "keyup")) {
+    command.action = same_word(word, "keydown") ? ReplayAction::keydown : ReplayAction::keyup;
+    expect_arguments(words, 1, 1, "a modifier after the command (Ctrl, Shift, Alt)");
+    read_held_key(words[1], command.held);
   } else if (same_word(word, "type")) {
     command.action = ReplayAction::type;
     read_text(text_after_word(line, word), command);
@@ -183,7 +194,7 @@ ReplayCommand parse_line(std::string_view line, const std::vector<std::string_vi
     command.text = std::string(words[1]);
   } else {
     throw LineFault{"unknown command '" + std::string(word) +
-                    "' (move, down, up, click, dblclick, drag, key, type, wait, screenshot)"};
+                    "' (move, down, up, click, rclick, dblclick, drag, key, keydown, keyup, type, wait, screenshot)"};
   }
   return command;
 }

@@ -15,6 +15,9 @@ enum class ReplayAction {
   down,        // left button
   up,
   click,       // x, y: move, down, up
+  rclick,      // x, y: move, right button down, up
+  keydown,     // held: the one modifier pressed until its keyup
+  keyup,       // held: the one modifier released
   dblclick,    // x, y: two clicks
   drag,        // x, y to x2, y2 in steps moves
   key,         // key

@@ -63,6 +63,7 @@ void FrmTest::form_load() {
   m_Tolvane::AttachContainer(PicContainer, HostTrue, HostTrue, HostTrue, DragEvents);
   m_Tolvane::SetKeyboardLayout(PicContainer->hwnd(), HostTrue);
   m_Tolvane::SetAlignmentGuides(PicContainer->hwnd(), HostTrue);
+  m_Tolvane::SetMultiSelect(PicContainer->hwnd(), HostTrue);
   m_Tolvane::AttachContainer(PicContainer2, HostTrue, HostTrue, std::nullopt, other_drag_events_);
   m_Tolvane::SubclassChild(Command1->hwnd(), HostFalse);
 }

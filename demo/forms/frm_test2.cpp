@@ -1,5 +1,7 @@
 #include "demo/forms/frm_test2.h"
 
+#include "demo/forms/selection_menu.h"
+
 #include <engine/engine.h>
 #include <forms/check_box.h>
 #include <forms/command_button.h>
@@ -26,6 +28,10 @@ FrmTest2::FrmTest2()
     m_Tolvane::AttachContainer(this, HostTrue, HostTrue, std::nullopt, drag_events_);
     m_Tolvane::SetKeyboardLayout(hwnd(), HostTrue);
     m_Tolvane::SetAlignmentGuides(hwnd(), HostTrue);
+    m_Tolvane::SetMultiSelect(hwnd(), HostTrue);
+  };
+  on_mouse_up = [this](const forms::MouseEvent& event) {
+    if (event.button == 2) ShowSelectionMenuAtCursor(hwnd());
   };
   on_query_unload = [this](int&, int) { m_Tolvane::DetachContainer(this); };
 }

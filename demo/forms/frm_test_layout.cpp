@@ -15,6 +15,7 @@
 
 #include "demo/forms/frm_test.h"
 #include "demo/forms/picture1_icon.h"
+#include "demo/forms/selection_menu.h"
 
 namespace demo {
 
@@ -88,7 +89,10 @@ void FrmTest::create_controls() {
     press_is_drag_ = press_started_drag_;
     press_started_drag_ = false;
   };
-  PicContainer->on_mouse_up = [this](const forms::MouseEvent&) { press_started_drag_ = false; };
+  PicContainer->on_mouse_up = [this](const forms::MouseEvent& event) {
+    press_started_drag_ = false;
+    if (event.button == 2) ShowSelectionMenuAtCursor(PicContainer->hwnd());
+  };
   // A key's move or size is a drag with no press to follow it.
   PicContainer->on_key_down = [this](int, int) { press_started_drag_ = false; };
   PicContainer->on_click = [this] {

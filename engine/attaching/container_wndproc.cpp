@@ -60,7 +60,7 @@ LRESULT CALLBACK ContainerWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPa
       TrackBand();
       break;
     case WM_LBUTTONDOWN:
-      ContainerMouseDown(hwnd, m_API::GetXFromLParam(lParam), m_API::GetYFromLParam(lParam));
+      ContainerMouseDown(hwnd, m_API::GetXFromLParam(lParam), m_API::GetYFromLParam(lParam), wParam);
       break;
     case WM_LBUTTONUP:
       EndDrag(hwnd);

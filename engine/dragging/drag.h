@@ -9,8 +9,9 @@
 namespace m_Tolvane {
 
 // A left-button press at client pixels (x, y) of the container: closes an open
-// editor, selects the child under the point and starts moving it.
-void ContainerMouseDown(HWND hWndContainer, LONG x, LONG y);
+// editor, selects the child under the point and starts moving it. keys: the
+// press's MK_CONTROL and MK_SHIFT, which a multi-selecting container reads.
+void ContainerMouseDown(HWND hWndContainer, LONG x, LONG y, WPARAM keys = 0);
 
 // mode: 0 moves the child, 1 to 8 resizes it by that grab box. The drag
 // follows the cursor from the point of the press.

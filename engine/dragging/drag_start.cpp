@@ -21,17 +21,15 @@ namespace m_Tolvane {
 
 namespace {
 
-bool KeyHeld(int key) { return GetKeyState(key) < 0; }
-
 // Ctrl takes the child out of the selection when it is in it and adds it
 // otherwise, Shift adds it; a plain press on a member keeps the selection.
 // The child pressed becomes the primary one. False when it left.
-bool PickForGroup(HWND container, HWND child) {
-  if (KeyHeld(VK_CONTROL) && IsSelected(container, child)) {
+bool PickForGroup(HWND container, HWND child, WPARAM keys) {
+  if ((keys & MK_CONTROL) && IsSelected(container, child)) {
     RemoveFromSelection(container, child);
     return false;
   }
-  if (KeyHeld(VK_CONTROL) || KeyHeld(VK_SHIFT) || IsSelected(container, child)) {
+  if ((keys & (MK_CONTROL | MK_SHIFT)) || IsSelected(container, child)) {
     AddToSelection(container, child);
   } else {
     SelectGroup(container, {child});
@@ -41,7 +39,7 @@ bool PickForGroup(HWND container, HWND child) {
 
 }  // namespace
 
-void ContainerMouseDown(HWND hWndContainer, LONG x, LONG y) {
+void ContainerMouseDown(HWND hWndContainer, LONG x, LONG y, WPARAM keys) {
   if (State().Dragging || BandRunning()) return;
   const Press press = PressAt(hWndContainer, x, y);
   const HWND hit = ChildUnderPress(hWndContainer, POINT{x, y});
@@ -51,7 +49,7 @@ void ContainerMouseDown(HWND hWndContainer, LONG x, LONG y) {
   // window at all; it counts as the empty background.
   if (!hit || hit == hWndContainer) {
     if (HasMultiSelect(hWndContainer)) {
-      PressBackground(hWndContainer, press.at, press.held);
+      PressBackground(hWndContainer, press.at, press.held, (keys & (MK_CONTROL | MK_SHIFT)) != 0);
     } else {
       ClearSelection(hWndContainer);
     }
@@ -60,7 +58,7 @@ void ContainerMouseDown(HWND hWndContainer, LONG x, LONG y) {
   }
   if (!HasMultiSelect(hWndContainer)) {
     SetSelectedHwnd(hWndContainer, hit);
-  } else if (!PickForGroup(hWndContainer, hit)) {
+  } else if (!PickForGroup(hWndContainer, hit, keys)) {
     FocusKeyboardLayout(hWndContainer);
     return;
   }

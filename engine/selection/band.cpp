@@ -91,12 +91,12 @@ std::vector<HWND> TouchedChildren(HWND container, const RECT& band) {
 
 }  // namespace
 
-void PressBackground(HWND container, POINT at, bool held) {
+void PressBackground(HWND container, POINT at, bool held, bool adding) {
   CancelBand();
   BandState& band = Band();
   band.before = SelectedChildren(container);
-  band.adding = GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_SHIFT) < 0;
-  if (!band.adding) SelectGroup(container, {});
+  band.adding = adding;
+  if (!adding) SelectGroup(container, {});
   if (!held) return;
   band.container = container;
   band.anchor = at;

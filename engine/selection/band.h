@@ -11,8 +11,9 @@
 
 namespace m_Tolvane {
 
-// A press on the background at screen point at; nothing without a held button.
-void PressBackground(HWND container, POINT at, bool held);
+// A press on the background at screen point at, adding to the selection or
+// not; no band follows without a held button.
+void PressBackground(HWND container, POINT at, bool held, bool adding);
 
 // For every mouse move: starts the band past the drag distance, then follows.
 void TrackBand();

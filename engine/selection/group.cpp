@@ -74,6 +74,8 @@ void SetMultiSelect(HWND window, BOOL flag) {
   if (!flag) DropSecondaries(window);
 }
 
+std::vector<HWND> GetSelectedChildren(HWND window) { return SelectedChildren(window); }
+
 bool HasMultiSelect(HWND container) { return GetPropValue(container, MultiSelectProp) != 0; }
 
 bool Selectable(HWND child) {

@@ -134,7 +134,12 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ReplayScriptBadLine,
     testing::Values(
         BadLine{"jump 1 2", 1,
-                "unknown command 'jump' (move, down, up, click, dblclick, drag, key, type, wait, screenshot)"},
+                "unknown command 'jump' (move, down, up, click, rclick, dblclick, drag, key, keydown, keyup, type, "
+                "wait, screenshot)"},
+        BadLine{"keydown", 1, "expected a modifier after the command (Ctrl, Shift, Alt)"},
+        BadLine{"keyup ctrl shift", 1, "expected a modifier after the command (Ctrl, Shift, Alt)"},
+        BadLine{"keydown z", 1, "unknown modifier 'z' (Ctrl, Shift, Alt)"},
+        BadLine{"rclick 1", 1, "expected X Y after the command"},
         BadLine{"down\nmove 1", 2, "expected X Y after the command"},
         BadLine{"move 1 2 3", 1, "expected X Y after the command"},
         BadLine{"click a 2", 1, "X 'a' is not a whole number"},
@@ -158,6 +163,23 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"wait -5", 1, "MS -5 is outside 0 to 3600000"},
         BadLine{"screenshot", 1, "expected screenshot FILE (a name without blanks)"}),
     [](const testing::TestParamInfo<BadLine>& param) { return "case" + std::to_string(param.index); });
+
+TEST(ReplayScript, HeldModifiersAndRightClicks) {
+  ReplayScript script = parse_replay("keydown Ctrl\nrclick 7 8\nkeyup ctrl\nkeydown SHIFT\nkeyup alt\n");
+  ASSERT_FALSE(script.error) << script.error->message();
+  const auto& c = script.commands;
+  ASSERT_EQ(c.size(), 5u);
+  EXPECT_EQ(c[0].action, ReplayAction::keydown);
+  EXPECT_TRUE(c[0].held.ctrl);
+  EXPECT_FALSE(c[0].held.shift);
+  EXPECT_EQ(c[1].action, ReplayAction::rclick);
+  EXPECT_EQ(c[1].x, 7);
+  EXPECT_EQ(c[1].y, 8);
+  EXPECT_EQ(c[2].action, ReplayAction::keyup);
+  EXPECT_TRUE(c[2].held.ctrl);
+  EXPECT_TRUE(c[3].held.shift);
+  EXPECT_TRUE(c[4].held.alt);
+}
 
 TEST(ReplayScript, AMissingFileIsAnErrorWithoutALine) {
   ReplayScript script = load_replay("/nonexistent/replay.txt");
