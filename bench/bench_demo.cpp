@@ -52,24 +52,32 @@ struct MainForm {
 void BM_MainFormRepaint(benchmark::State& state) {
   MainForm main;
   const HWND form = main.form->hwnd();
-  for (auto _ : state) {
-    RedrawWindow(form, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    Win32HostPump();
-  }
+  bench::Fastest fastest;
+  for (auto _ : state)
+    fastest.add(bench::seconds_of([&] {
+      RedrawWindow(form, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+      Win32HostPump();
+    }));
+  // The machine is shared: the least disturbed repaint is the figure.
+  state.counters["fastest_us"] = fastest.seconds() * 1e6;
 }
 BENCHMARK(BM_MainFormRepaint)->Unit(benchmark::kMicrosecond);
 
 void BM_Screenshot(benchmark::State& state) {
   MainForm main;
   const std::string path = (std::filesystem::temp_directory_path() / "bench_demo_screenshot.png").string();
+  bench::Fastest fastest;
   for (auto _ : state) {
     // Each is a new file, as a screenshot usually is: a file rewritten in place
     // may be flushed to the disk by the file system when it is closed.
     state.PauseTiming();
     std::filesystem::remove(path);
     state.ResumeTiming();
-    if (!Win32HostSaveScreenPng(path.c_str())) state.SkipWithError("the screen was not saved");
+    fastest.add(bench::seconds_of([&] {
+      if (!Win32HostSaveScreenPng(path.c_str())) state.SkipWithError("the screen was not saved");
+    }));
   }
+  state.counters["fastest_ms"] = fastest.seconds() * 1e3;
   std::filesystem::remove(path);
 }
 BENCHMARK(BM_Screenshot)->Unit(benchmark::kMillisecond);
