@@ -18,7 +18,13 @@ namespace fuzz {
 
 namespace {
 
-bool message_box_up() { return find_targets().message_box != nullptr; }
+// A visible top-level window that is not a form; only the top level is looked at.
+bool message_box_up() {
+  for (HWND window : top_level_windows()) {
+    if (IsWindowVisible(window) && m_API::GetWindowClassName(window) != forms::Form::window_class) return true;
+  }
+  return false;
+}
 
 // Nothing holds the layout: no drag, capture, held button, editor, message box or undo.
 bool idle() {
