@@ -221,6 +221,99 @@ void BM_DragStepCost(benchmark::State& state) {
 }
 BENCHMARK(BM_DragStepCost);
 
+long region_area(HRGN region) {
+  RECT box;
+  long area = 0;
+  if (GetRgnBox(region, &box) == NULLREGION) return 0;
+  for (int y = box.top; y < box.bottom; ++y)
+    for (int x = box.left; x < box.right; ++x) area += PtInRegion(region, x, y) ? 1 : 0;
+  return area;
+}
+
+// The pixels of a window's update region.
+long update_area(HWND window) {
+  HRGN region = CreateRectRgn(0, 0, 0, 0);
+  const long area = GetUpdateRgn(window, region, FALSE) != NULLREGION ? region_area(region) : 0;
+  DeleteObject(region);
+  return area;
+}
+
+HRGN window_region(HWND window) {
+  RECT r;
+  GetWindowRect(window, &r);
+  return CreateRectRgnIndirect(&r);
+}
+
+// Where the shown children of container but one lie, in screen pixels.
+HRGN children_region(HWND container, HWND except) {
+  HRGN all = CreateRectRgn(0, 0, 0, 0);
+  for (HWND child = GetWindow(container, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (!IsWindowVisible(child) || child == except) continue;
+    RECT r;
+    GetWindowRect(child, &r);
+    HRGN one = CreateRectRgnIndirect(&r);
+    CombineRgn(all, all, one, RGN_OR);
+    DeleteObject(one);
+  }
+  return all;
+}
+
+// Counts the pixels that WM_PAINT is sent to repaint in the windows it watches.
+struct PaintCounter {
+  static inline long painted = 0;
+  static inline WNDPROC previous[2] = {};
+  static inline HWND watched[2] = {};
+
+  static LRESULT CALLBACK proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    const int i = window == watched[0] ? 0 : 1;
+    if (message == WM_PAINT) painted += update_area(window);
+    return CallWindowProcA(previous[i], window, message, wparam, lparam);
+  }
+  static void watch(int i, HWND window) {
+    watched[i] = window;
+    previous[i] = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(proc)));
+  }
+  static void stop() {
+    for (int i = 0; i < 2; ++i) SetWindowLongPtrA(watched[i], GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous[i]));
+  }
+};
+
+// Whole drags that end in a move of the button, to and fro by five grid cells.
+// The pixels the drop has the container and the button repaint are counted
+// beside those it uncovers: where the button was and is no more, and where
+// its grab boxes, hidden while it moves, show again. The button takes its own
+// pixels along, so nothing else is repainted.
+void BM_DragEndingInAMove(benchmark::State& state) {
+  Stage stage;
+  const HWND button = stage.form->button->hwnd(), container = stage.form->container->hwnd();
+  PaintCounter::watch(0, container);
+  PaintCounter::watch(1, button);
+  long repainted = 0, uncovered = 0;
+  int direction = 1;
+  for (auto _ : state) {
+    const POINT start = press_button(state, stage);
+    for (int i = 1; i <= 4; ++i) move_to(POINT{start.x + direction * 10 * i, start.y});
+    direction = -direction;
+    state.PauseTiming();
+    PaintCounter::painted = 0;
+    HRGN left = window_region(button);
+    state.ResumeTiming();
+    send_mouse(MOUSEEVENTF_LEFTUP);
+    state.PauseTiming();
+    repainted = PaintCounter::painted;
+    HRGN now = window_region(button), boxes = children_region(container, button);
+    CombineRgn(left, left, now, RGN_DIFF);
+    CombineRgn(left, left, boxes, RGN_OR);
+    uncovered = region_area(left);
+    for (HRGN region : {left, now, boxes}) DeleteObject(region);
+    state.ResumeTiming();
+  }
+  PaintCounter::stop();
+  state.counters["repainted_pixels"] = static_cast<double>(repainted);
+  state.counters["uncovered_pixels"] = static_cast<double>(uncovered);
+}
+BENCHMARK(BM_DragEndingInAMove);
+
 void repaint(HWND container) {
   RedrawWindow(container, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ERASENOW | RDW_UPDATENOW);
 }
