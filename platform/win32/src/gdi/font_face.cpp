@@ -130,6 +130,19 @@ struct FontFace::Impl {
   ~Impl() {
     if (face) FT_Done_Face(face);
   }
+
+  // The face's glyph slot holding c, hinted, slanted and emboldened as the
+  // font is drawn; nullptr when it cannot be loaded.
+  FT_GlyphSlot load(unsigned char c) const {
+    FT_UInt index = FT_Get_Char_Index(face, unicode_of(c));
+    FT_Int32 flags = mono ? FT_LOAD_TARGET_MONO : FT_LOAD_TARGET_NORMAL;
+    if (FT_Load_Glyph(face, index, flags) != 0) return nullptr;
+    FT_GlyphSlot slot = face->glyph;
+    if (oblique) FT_GlyphSlot_Oblique(slot);
+    if (bold) FT_GlyphSlot_Embolden(slot);
+    return slot;
+  }
+  static int advance_of(FT_GlyphSlot slot) { return static_cast<int>((slot->advance.x + 32) >> 6); }
 };
 
 FontFace::~FontFace() = default;
@@ -225,6 +238,18 @@ std::shared_ptr<FontFace> FontFace::realize(const LOGFONTA& log) {
 
 void FontFace::release_all() { library().reset(); }
 
+int FontFace::advance(unsigned char c) {
+  if (glyphs_[c]) return glyphs_[c]->advance;
+  // Measuring asks for every character, drawing for a few: the advance alone
+  // leaves the bitmap unrendered.
+  std::optional<int>& known = advances_[c];
+  if (!known) {
+    FT_GlyphSlot slot = impl_->face ? impl_->load(c) : nullptr;
+    known = !impl_->face ? std::max(1, metrics_.ave_char_width) : slot ? Impl::advance_of(slot) : 0;
+  }
+  return *known;
+}
+
 const Glyph& FontFace::glyph(unsigned char c) {
   std::unique_ptr<Glyph>& slot = glyphs_[c];
   if (slot) return *slot;
@@ -235,13 +260,9 @@ const Glyph& FontFace::glyph(unsigned char c) {
     g.advance = std::max(1, metrics_.ave_char_width);
     return g;
   }
-  FT_UInt index = FT_Get_Char_Index(face, unicode_of(c));
-  FT_Int32 flags = impl_->mono ? FT_LOAD_TARGET_MONO : FT_LOAD_TARGET_NORMAL;
-  if (FT_Load_Glyph(face, index, flags) != 0) return g;
-  FT_GlyphSlot slot_ft = face->glyph;
-  if (impl_->oblique) FT_GlyphSlot_Oblique(slot_ft);
-  if (impl_->bold) FT_GlyphSlot_Embolden(slot_ft);
-  g.advance = static_cast<int>((slot_ft->advance.x + 32) >> 6);
+  FT_GlyphSlot slot_ft = impl_->load(c);
+  if (!slot_ft) return g;
+  g.advance = Impl::advance_of(slot_ft);
   if (FT_Render_Glyph(slot_ft, impl_->mono ? FT_RENDER_MODE_MONO : FT_RENDER_MODE_NORMAL) != 0) return g;
   const FT_Bitmap& bm = slot_ft->bitmap;
   g.left = slot_ft->bitmap_left;

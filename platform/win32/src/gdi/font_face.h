@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,7 +52,7 @@ class FontFace {
   const std::string& family() const { return family_; }
   // The glyph of an ANSI (Windows-1252) character.
   const Glyph& glyph(unsigned char c);
-  int advance(unsigned char c) { return glyph(c).advance; }
+  int advance(unsigned char c);
 
   // The shared face for a logical font; never null: a face that cannot be
   // found falls back to another installed one.
@@ -66,6 +67,7 @@ class FontFace {
   Metrics metrics_;
   std::string family_;
   std::array<std::unique_ptr<Glyph>, 256> glyphs_;
+  std::array<std::optional<int>, 256> advances_;  // of characters measured but not drawn
 };
 
 }  // namespace w32::gdi
