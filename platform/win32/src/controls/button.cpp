@@ -20,10 +20,13 @@ bool Button::is_check_box() const {
 
 bool Button::is_radio() const { return type() == BS_RADIOBUTTON || type() == BS_AUTORADIOBUTTON; }
 
+// A push shows at once, before the click it makes is reported, as Win32's
+// buttons draw it.
 void Button::set_pushed(bool now) {
   if (pushed == now) return;
   pushed = now;
   invalidate();
+  UpdateWindow(hwnd);
 }
 
 void Button::set_check(UINT value) {
