@@ -22,7 +22,7 @@ void ReleaseDragResources() {
   // Over before the capture goes, so that losing it ends nothing twice.
   state.Dragging = 0;
   ReleaseCapture();
-  GiveFocusBack(state.CurContainer);
+  GiveKeysBack(state.CurContainer);
 }
 
 void ClearDragState() {

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "engine/editor/editor.h"
 #include "engine/engine_state.h"
 #include "engine/keyboard/keyboard.h"
@@ -12,20 +14,55 @@ KeyboardState& Keyboard() {
 
 bool HasKeyboardLayout(HWND container) { return GetPropValue(container, KeyboardLayoutProp) != 0; }
 
-void TakeFocusForDrag(HWND container) {
-  const HWND focus = GetFocus();
-  Keyboard().FocusBeforeDrag = focus == container ? nullptr : focus;
-  if (focus == container) return;
-  SetFocus(container);
-  // Losing the focus repaints some controls; that must happen before the
-  // inverted rectangle is drawn over them.
-  if (focus) UpdateWindow(focus);
+namespace {
+
+// The keys the drag reads the state of (Alt, Shift, Ctrl) reach the focus.
+bool IsModifier(WPARAM key) {
+  switch (key) {
+    case VK_SHIFT:
+    case VK_CONTROL:
+    case VK_MENU:
+    case VK_LSHIFT:
+    case VK_RSHIFT:
+    case VK_LCONTROL:
+    case VK_RCONTROL:
+    case VK_LMENU:
+    case VK_RMENU:
+      return true;
+    default:
+      return false;
+  }
 }
 
-void GiveFocusBack(HWND container) {
-  const HWND focus = Keyboard().FocusBeforeDrag;
-  Keyboard().FocusBeforeDrag = nullptr;
-  if (!focus || GetFocus() != container || !IsWindow(focus)) return;
+// Win32 sends keys to the focus, not to the capture: while a drag runs, the
+// thread's keystrokes are taken as they leave the queue and handed to the
+// drag's container, wherever the focus is.
+LRESULT CALLBACK DragKeysHook(int code, WPARAM key, LPARAM info) {
+  const HWND container = Keyboard().KeysTo;
+  const bool down = (static_cast<DWORD>(info) & 0x80000000u) == 0;
+  if (code != HC_ACTION || !container || IsModifier(key)) return CallNextHookEx(nullptr, code, key, info);
+  if (down) ContainerKeyDown(container, key);
+  return 1;
+}
+
+}  // namespace
+
+void TakeKeysForDrag(HWND container, HWND focus) {
+  KeyboardState& keyboard = Keyboard();
+  keyboard.FocusBeforeDrag = focus;
+  keyboard.KeysTo = container;
+  if (!keyboard.DragKeys) {
+    keyboard.DragKeys = SetWindowsHookExA(WH_KEYBOARD, DragKeysHook, nullptr, GetCurrentThreadId());
+  }
+}
+
+void GiveKeysBack(HWND container) {
+  KeyboardState& keyboard = Keyboard();
+  if (keyboard.DragKeys) UnhookWindowsHookEx(keyboard.DragKeys);
+  keyboard.DragKeys = nullptr;
+  keyboard.KeysTo = nullptr;
+  const HWND focus = std::exchange(keyboard.FocusBeforeDrag, nullptr);
+  if (!HasKeyboardLayout(container) || !focus || GetFocus() == focus || !IsWindow(focus)) return;
   SetFocus(focus);
   // Before the host hears of the end: its screen is as the drag found it.
   UpdateWindow(focus);

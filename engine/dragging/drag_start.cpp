@@ -73,6 +73,7 @@ void StartDrag(HWND hWndContainer, HWND hWndObject, LONG mode, const Press& pres
   EngineState& state = State();
   if (state.Dragging) return;
   const DragOrigin asked = FindOrigin(hWndContainer, hWndObject);
+  const HWND focus = GetFocus();
   if (RaiseBeginDrag(hWndContainer, hWndObject)) {
     if (!state.Dragging) {
       SelectAfterCancel(asked);
@@ -100,7 +101,7 @@ void StartDrag(HWND hWndContainer, HWND hWndObject, LONG mode, const Press& pres
   state.Dragging = m_API::HostTrue;
   state.CurContainer = hWndContainer;
   state.CurObject = hWndObject;
-  TakeFocusForDrag(hWndContainer);
+  TakeKeysForDrag(hWndContainer, focus);
   SetCapture(hWndContainer);
   state.TrackDC = GetDC(nullptr);
   SetROP2(state.TrackDC, R2_NOTXORPEN);

@@ -10,8 +10,13 @@
 namespace m_Tolvane {
 
 struct KeyboardState {
-  // Where the keyboard focus was when a drag took it; given back at its end.
+  // Where the keyboard focus was when a drag began; with the keyboard layout
+  // it is given back at the end.
   HWND FocusBeforeDrag = nullptr;
+  // The container the keys go to while a drag runs, and the thread keyboard
+  // hook that takes them there.
+  HWND KeysTo = nullptr;
+  HHOOK DragKeys = nullptr;
   // A keyboard move or size is being reported to the host.
   bool Stepping = false;
   // The container with the keyboard layout that last took the focus.
@@ -25,11 +30,12 @@ inline constexpr char KeyboardLayoutProp[] = "KeyboardLayout";
 
 bool HasKeyboardLayout(HWND container);
 
-// A drag takes the keyboard focus for its container, so that Escape reaches
-// it wherever the focus was (Win32 sends keys to the focus, not the capture),
-// and gives it back when it ends.
-void TakeFocusForDrag(HWND container);
-void GiveFocusBack(HWND container);
+// While a drag runs its container takes the keys, so that Escape reaches it,
+// without the focus moving; the other keys do nothing meanwhile. With the
+// container's keyboard layout on, the focus goes back at the end to focus,
+// where it was before the host heard of the drag, whatever the handlers did.
+void TakeKeysForDrag(HWND container, HWND focus);
+void GiveKeysBack(HWND container);
 
 // A container with the keyboard layout takes the focus once the user
 // selects in it, unless an editor is open in it or its dragging is off.

@@ -120,8 +120,6 @@ void ContainerKeyDown(HWND container, WPARAM key) {
 
 LRESULT ContainerDlgCode(HWND container, const MSG* message, LRESULT previous) {
   constexpr LRESULT every_key = DLGC_WANTARROWS | DLGC_WANTTAB | DLGC_WANTALLKEYS;
-  // A drag keeps the focus, so that Escape can still reach it.
-  if (State().Dragging && container == State().CurContainer) return previous | every_key;
   // With dragging off the children are ordinary controls again, keys included.
   if (!HasKeyboardLayout(container) || GetPropValue(container, Prop::DragEnabled) == 0) return previous;
   // Ctrl+Tab leaves the container to the dialog's own Tab order.

@@ -59,7 +59,7 @@ void Begin(BandState& band) {
   // Taking the mouse back from the container's own handling ends its press.
   ReleaseCapture();
   SetCapture(band.container);
-  TakeFocusForDrag(band.container);
+  TakeKeysForDrag(band.container, GetFocus());
   band.dc = GetDC(nullptr);
   band.shown = true;
   Draw(band, BandRect(band));
@@ -74,7 +74,7 @@ BandState Finish() {
   DrawFocusRect(band.dc, &band.drawn);
   ReleaseDC(nullptr, band.dc);
   if (GetCapture() == band.container) ReleaseCapture();
-  GiveFocusBack(band.container);
+  GiveKeysBack(band.container);
   return band;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "engine/engine_state.h"
 #include "engine_probe.h"
+#include "winapi/window_strings.h"
 
 namespace engine_test {
 namespace {
@@ -157,6 +158,70 @@ TEST_F(DragCancelTest, ADragAfterACancelEndsAsUsual) {
   ReleaseHere();
   DragFromTo(CentreOf(button()), Offset(CentreOf(button()), 40, 0));
   EXPECT_EQ(rec1.Count("StopDrag"), 1);
+  EXPECT_EQ(rec1.Count("DragCancel"), 1);
+}
+
+}  // namespace
+}  // namespace engine_test
+
+namespace engine_test {
+namespace {
+
+// Without the keyboard layout a drag moves no focus: the control that has it
+// keeps it throughout (so the host runs no validation on a drag), the keys
+// typed meanwhile reach it not, and Escape still cancels.
+TEST_F(DragCancelTest, WithoutTheKeyboardLayoutADragMovesNoFocus) {
+  const HWND text = form().text->hwnd();
+  SetFocus(text);
+  Pump();
+  const std::string before = m_API::GetWindowTextString(text);
+  std::vector<HWND> focus_seen;
+  rec1.drag_move = [&](LONG&, LONG&, LONG&, LONG&) { focus_seen.push_back(GetFocus()); };
+  PressAt(CentreOf(button()));
+  MoveBy(20, 20);
+  PressKey('Q');
+  MoveBy(5, 5);
+  PressKey(VK_ESCAPE);
+  ReleaseHere();
+  EXPECT_EQ(rec1.Count("DragCancel"), 1);
+  EXPECT_EQ(focus_seen, (std::vector<HWND>{text, text}));
+  EXPECT_EQ(GetFocus(), text);
+  EXPECT_EQ(m_API::GetWindowTextString(text), before) << "a key typed during the drag reached the focus";
+}
+
+// A handler that destroys the drag's container leaves the focus alone.
+TEST_F(DragCancelTest, AContainerDestroyedMidDragLeavesTheFocusWhereItWas) {
+  const HWND elsewhere = form().button2->hwnd();
+  SetFocus(elsewhere);
+  Pump();
+  const HWND doomed = pic1();
+  rec1.drag_move = [doomed](LONG&, LONG&, LONG&, LONG&) { DestroyWindow(doomed); };
+  PressAt(CentreOf(button()));
+  MoveBy(20, 20);
+  ReleaseHere();
+  EXPECT_FALSE(State().Dragging);
+  EXPECT_EQ(GetCapture(), nullptr);
+  EXPECT_EQ(GetFocus(), elsewhere);
+  EXPECT_EQ(rec1.Count("DragCancel"), 1);
+}
+
+// With the keyboard layout the focus goes back where it was at the start,
+// whatever a handler did with it.
+TEST_F(DragCancelTest, WithTheKeyboardLayoutTheFocusComesBackWhateverTheHandlersDid) {
+  m_Tolvane::SetKeyboardLayout(pic1(), -1);
+  ClickAt(CentreOf(button()));
+  ASSERT_EQ(GetFocus(), pic1());
+  const HWND text = form().text->hwnd();
+  rec1.drag_move = [text](LONG&, LONG&, LONG&, LONG&) { SetFocus(text); };
+  DragFromTo(CentreOf(button()), Offset(CentreOf(button()), 0, 30));
+  EXPECT_EQ(GetFocus(), pic1());
+  rec1.drag_move = nullptr;
+  rec1.begin_drag = [text](BOOL&) { SetFocus(text); };
+  PressAt(CentreOf(button()));
+  MoveBy(10, 10);
+  PressKey(VK_ESCAPE);
+  ReleaseHere();
+  EXPECT_EQ(GetFocus(), pic1());
   EXPECT_EQ(rec1.Count("DragCancel"), 1);
 }
 

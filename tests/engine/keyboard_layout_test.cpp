@@ -229,7 +229,7 @@ TEST_F(KeyboardLayoutTest, AResizeWhileEditingLeavesTheKeysWithTheEditor) {
     const POINT box = GrabBoxCentre(pic1(), 8);
     PressAt(box);
     MoveTo(Offset(box, 10, 6));
-    EXPECT_EQ(GetFocus(), pic1());
+    EXPECT_EQ(GetFocus(), editor) << "a drag moves no focus";
     if (cancel) PressKey(VK_ESCAPE);
     ReleaseHere();
     EXPECT_EQ(State().EditorHwnd, editor);

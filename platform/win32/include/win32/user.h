@@ -13,6 +13,7 @@ extern "C" {
 typedef LRESULT(CALLBACK* WNDPROC)(HWND, UINT, WPARAM, LPARAM);
 typedef BOOL(CALLBACK* WNDENUMPROC)(HWND, LPARAM);
 typedef VOID(CALLBACK* TIMERPROC)(HWND, UINT, UINT_PTR, DWORD);
+typedef LRESULT(CALLBACK* HOOKPROC)(int code, WPARAM wParam, LPARAM lParam);
 
 #define MAKEINTRESOURCEA(i) ((LPSTR)((ULONG_PTR)((WORD)(i))))
 #define MAKEINTRESOURCE MAKEINTRESOURCEA
@@ -844,6 +845,19 @@ BOOL WINAPI InSendMessage(void);
 UINT WINAPI RegisterWindowMessageA(LPCSTR lpString);
 UINT_PTR WINAPI SetTimer(HWND hWnd, UINT_PTR nIDEvent, UINT uElapse, TIMERPROC lpTimerFunc);
 BOOL WINAPI KillTimer(HWND hWnd, UINT_PTR uIDEvent);
+
+// Hooks of the one thread: WH_KEYBOARD (keystroke messages as GetMessageA and
+// PeekMessageA take them) and WH_CBT (HCBT_DESTROYWND). The newest hook is
+// called first; a non-zero answer discards the keystroke or prevents the
+// destruction.
+#define WH_KEYBOARD 2
+#define WH_CBT 5
+#define HC_ACTION 0
+#define HC_NOREMOVE 3
+#define HCBT_DESTROYWND 4
+HHOOK WINAPI SetWindowsHookExA(int idHook, HOOKPROC lpfn, HINSTANCE hmod, DWORD dwThreadId);
+BOOL WINAPI UnhookWindowsHookEx(HHOOK hhk);
+LRESULT WINAPI CallNextHookEx(HHOOK hhk, int nCode, WPARAM wParam, LPARAM lParam);
 
 // Mouse and keyboard.
 UINT WINAPI SendInput(UINT cInputs, LPINPUT pInputs, int cbSize);

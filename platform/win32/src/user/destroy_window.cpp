@@ -4,6 +4,7 @@
 #include "user/activation.h"
 #include "user/destroy.h"
 #include "user/focus.h"
+#include "user/hooks.h"
 #include "user/paint_hooks.h"
 #include "user/parent_notify.h"
 #include "user/props.h"
@@ -111,6 +112,11 @@ BOOL WINAPI DestroyWindow(HWND hwnd) {
   if (w->destroying || w->destroy_started) return TRUE;
   w->destroy_started = true;
   Pin pin(w);
+  if (hooks::call(WH_CBT, HCBT_DESTROYWND, reinterpret_cast<WPARAM>(hwnd), 0) != 0) {
+    if (pin.alive()) w->destroy_started = false;
+    return FALSE;
+  }
+  if (!pin.alive() || w->destroying) return TRUE;
   if ((w->style & WS_CHILD) && !(w->ex_style & WS_EX_NOPARENTNOTIFY)) notify_parents_of_child(*w, WM_DESTROY);
   if (!pin.alive() || w->destroying) return TRUE;
   hide_for_destruction(*w);

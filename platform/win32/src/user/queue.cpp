@@ -4,6 +4,7 @@
 
 #include "common/clock.h"
 #include "common/fifo.h"
+#include "user/hooks.h"
 #include "user/input_routing.h"
 #include "user/input_state.h"
 #include "user/mouse_tracking.h"
@@ -53,6 +54,10 @@ bool take_quit(MSG* msg, bool remove) {
   return true;
 }
 
+bool is_keystroke(UINT message) {
+  return message == WM_KEYDOWN || message == WM_KEYUP || message == WM_SYSKEYDOWN || message == WM_SYSKEYUP;
+}
+
 // Input taken out leaves the queue before it is routed, so a nested message
 // loop inside WM_NCHITTEST or WM_SETCURSOR sees the next input, not this one.
 bool take_input(MSG* msg, HWND filter, UINT first, UINT last, bool remove) {
@@ -64,6 +69,10 @@ bool take_input(MSG* msg, HWND filter, UINT first, UINT last, bool remove) {
     if (outcome == routing::Outcome::kFiltered) {
       if (remove) waiting.push_front(front);
       return false;
+    }
+    if (outcome == routing::Outcome::kDeliver && is_keystroke(msg->message) &&
+        hooks::call(WH_KEYBOARD, remove ? HC_ACTION : HC_NOREMOVE, msg->wParam, msg->lParam) != 0) {
+      outcome = routing::Outcome::kDropped;  // a keyboard hook took it
     }
     if (!remove && outcome == routing::Outcome::kDropped && !waiting.empty()) waiting.pop_front();
     if (remove || outcome == routing::Outcome::kDropped) input::apply_to_message_state(front);

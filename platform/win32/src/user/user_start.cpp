@@ -8,6 +8,7 @@
 #include "user/atoms.h"
 #include "user/classes.h"
 #include "user/focus.h"
+#include "user/hooks.h"
 #include "user/input_routing.h"
 #include "user/input_state.h"
 #include "user/mouse_tracking.h"
@@ -43,6 +44,7 @@ void reset() {
   mouse_tracking::reset();
   activation::reset();
   reset_focus_and_capture();
+  hooks::reset();
   SetCursor(nullptr);
 }
 
