@@ -19,6 +19,7 @@ namespace m_Tolvane {
 LRESULT CALLBACK ContainerWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   const WNDPROC previous = PrevWndProc(hwnd);
   if (!previous) return DefWindowProcA(hwnd, msg, wParam, lParam);
+  if (TakeDragKey(hwnd, msg, wParam)) return 0;
 
   switch (msg) {
     case WM_DESTROY:

@@ -4,6 +4,7 @@
 #include "engine/engine_state.h"
 #include "engine/keyboard/keyboard.h"
 #include "engine/properties.h"
+#include "engine/selection/band.h"
 
 namespace m_Tolvane {
 
@@ -34,18 +35,33 @@ bool IsModifier(WPARAM key) {
   }
 }
 
+// The message of the engine's own that carries a key to a drag's container.
+UINT DragKeyMessage() {
+  static const UINT message = RegisterWindowMessageA("ZOBRISK_DragKey");
+  return message;
+}
+
 // Win32 sends keys to the focus, not to the capture: while a drag runs, the
-// thread's keystrokes are taken as they leave the queue and handed to the
-// drag's container, wherever the focus is.
+// thread's keystrokes are taken as they leave the queue and posted to the
+// drag's container, wherever the focus is. Posted, so that what they set off
+// (a host's handler opening a message box, say) runs from the message loop
+// like any key, not inside its taking of the next message.
 LRESULT CALLBACK DragKeysHook(int code, WPARAM key, LPARAM info) {
   const HWND container = Keyboard().KeysTo;
   const bool down = (static_cast<DWORD>(info) & 0x80000000u) == 0;
   if (code != HC_ACTION || !container || IsModifier(key)) return CallNextHookEx(nullptr, code, key, info);
-  if (down) ContainerKeyDown(container, key);
+  if (down) PostMessageA(container, DragKeyMessage(), key, info);
   return 1;
 }
 
 }  // namespace
+
+bool TakeDragKey(HWND container, UINT message, WPARAM key) {
+  if (message == 0 || message != DragKeyMessage()) return false;
+  // A drag or band that has ended meanwhile takes no more keys.
+  if (State().Dragging || BandRunning()) ContainerKeyDown(container, key);
+  return true;
+}
 
 void TakeKeysForDrag(HWND container, HWND focus) {
   KeyboardState& keyboard = Keyboard();

@@ -9,6 +9,7 @@
 #include "engine/engine.h"
 #include "engine/engine_state.h"
 #include "engine/event_sink.h"
+#include "engine/history/destruction_watch.h"
 #include "engine/keyboard/keyboard.h"
 #include "engine/properties.h"
 #include "engine/selection/band.h"
@@ -22,16 +23,27 @@ namespace m_Tolvane {
 
 namespace {
 
-bool Mentions(const WindowChange& change, HWND window) {
-  return change.window == window || change.before.parent == window || change.after.parent == window;
+// The window is root or lies below it.
+bool InSubtree(HWND root, HWND window) { return window && (window == root || IsChild(root, window)); }
+
+bool Mentions(const WindowChange& change, HWND root) {
+  return InSubtree(root, change.window) || InSubtree(root, change.before.parent) ||
+         InSubtree(root, change.after.parent);
 }
 
 // A window that goes is no longer selected by a selection entry: its handle
-// may come back for another window.
-void ForgetSelected(WindowChange& change, HWND window) {
+// may come back for another window. True when the entry named one.
+bool ForgetSelected(WindowChange& change, HWND root) {
+  bool named = false;
   for (auto* layout : {&change.before, &change.after}) {
-    if (layout->selection) std::erase(*layout->selection, window);
+    if (layout->selection) named |= std::erase_if(*layout->selection, [&](HWND w) { return InSubtree(root, w); }) > 0;
   }
+  return named;
+}
+
+bool HoldsAnything(const HistoryState& history) {
+  return !history.undo.empty() || !history.redo.empty() || !history.open.empty() ||
+         !history.open_selections.empty();
 }
 
 // The layouts an undo (or redo) goes from and to.
@@ -174,6 +186,7 @@ void Push(HistoryEntry entry) {
   history.undo.push_back(std::move(entry));
   if (history.undo.size() > HistoryLimit) history.undo.erase(history.undo.begin());
   history.redo.clear();
+  WatchDestruction(true);
 }
 
 }  // namespace
@@ -188,9 +201,10 @@ void ForgetWindowInHistory(HWND window) {
   for (auto* stack : {&history.undo, &history.redo}) {
     for (HistoryEntry& entry : *stack) {
       std::erase_if(entry, [&](const WindowChange& change) { return Mentions(change, window); });
-      for (WindowChange& change : entry) ForgetSelected(change, window);
-      std::erase_if(entry, [](const WindowChange& change) {
-        return IsSelectionChange(change) && change.before.selection == change.after.selection;
+      // A selection change left with nothing to change by the window's going.
+      std::erase_if(entry, [&](WindowChange& change) {
+        return ForgetSelected(change, window) && IsSelectionChange(change) &&
+               change.before.selection == change.after.selection;
       });
     }
     std::erase_if(*stack, [](const HistoryEntry& entry) { return entry.empty(); });
@@ -198,6 +212,7 @@ void ForgetWindowInHistory(HWND window) {
   std::erase_if(history.open, [&](const WindowChange& change) { return Mentions(change, window); });
   std::erase_if(history.open_selections, [&](const WindowChange& change) { return Mentions(change, window); });
   for (WindowChange& change : history.open_selections) ForgetSelected(change, window);
+  WatchDestruction(HoldsAnything(history));
 }
 
 void RecordSelectionChange(HWND container, const std::vector<HWND>& before, const std::vector<HWND>& after) {
@@ -228,6 +243,7 @@ void BeginLayoutChange(const HWND* windows, int count) {
     }
     history.open.push_back(WindowChange{window, m_API::GetWindowClassName(window), ReadWindowLayout(window), {}});
   }
+  WatchDestruction(HoldsAnything(history));
 }
 
 void EndLayoutChange() {
@@ -247,6 +263,7 @@ void EndLayoutChange() {
   }
   history.open_selections.clear();
   if (!entry.empty()) Push(std::move(entry));
+  WatchDestruction(HoldsAnything(history));
 }
 
 BOOL Undo() { return Step(History().undo, History().redo, Undoing); }
@@ -260,6 +277,7 @@ BOOL CanRedo() { return m_API::HostBool(!LayoutBusy() && PruneTop(History().redo
 void ClearHistory() {
   History().undo.clear();
   History().redo.clear();
+  WatchDestruction(HoldsAnything(History()));
 }
 
 }  // namespace m_Tolvane

@@ -62,8 +62,8 @@ void RecordSelectionChange(HWND container, const std::vector<HWND>& before, cons
 // multi-selecting containers.
 void RememberSelection(HWND container);
 
-// Drops everything the history holds about a window, or with it as a parent:
-// it is being destroyed or detached.
+// Drops everything the history holds about a window and every window below
+// it, or with one of them as a parent: it is being destroyed or detached.
 void ForgetWindowInHistory(HWND window);
 
 }  // namespace m_Tolvane

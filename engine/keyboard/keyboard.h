@@ -37,6 +37,10 @@ bool HasKeyboardLayout(HWND container);
 void TakeKeysForDrag(HWND container, HWND focus);
 void GiveKeysBack(HWND container);
 
+// For the container's procedure: true when message carries a key taken for a
+// drag, which is then handled.
+bool TakeDragKey(HWND container, UINT message, WPARAM key);
+
 // A container with the keyboard layout takes the focus once the user
 // selects in it, unless an editor is open in it or its dragging is off.
 void FocusKeyboardLayout(HWND container);

@@ -159,7 +159,8 @@ TEST_F(Program, EnterAppliesAnEditAndEscapeCancelsOne) {
   EXPECT_EQ(EventName(lines[2]), "AFTER EDIT");
   EXPECT_NE(lines[2].find("WindowText=\"Applied\""), std::string::npos) << lines[2];
   EXPECT_EQ(EventName(lines[3]), "BEFORE EDIT");
-  EXPECT_EQ(lines[0].substr(lines[0].find(" ->")), lines[1].substr(lines[1].find(" ->"))) << "the same container and object";
+  EXPECT_EQ(lines[0].substr(lines[0].find(" ->")), lines[1].substr(lines[1].find(" ->")))
+      << "the same container and object";
 }
 
 // Forty presses of Right walk Check1 to Container 1's right edge, where it

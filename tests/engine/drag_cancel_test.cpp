@@ -227,3 +227,42 @@ TEST_F(DragCancelTest, WithTheKeyboardLayoutTheFocusComesBackWhateverTheHandlers
 
 }  // namespace
 }  // namespace engine_test
+
+namespace engine_test {
+namespace {
+
+// Host code moves the dragged child into the other container between two
+// steps of the drag: Escape then selects nothing in the container it left,
+// and no grab box frames it there.
+TEST_F(DragCancelTest, EscapeDoesNotSelectAChildThatMovedToAnotherContainer) {
+  PressAt(CentreOf(button()));
+  MoveBy(20, 20);
+  SetParent(button(), pic2());
+  PressKey(VK_ESCAPE);
+  ReleaseHere();
+  EXPECT_FALSE(State().Dragging);
+  EXPECT_NE(PropOf(pic1(), "SelectedHwnd"), reinterpret_cast<LONG_PTR>(button()));
+  EXPECT_EQ(VisibleGrabBoxes(pic1()), 0);
+  EXPECT_EQ(rec1.Count("DragCancel"), 1);
+  EXPECT_EQ(GetParent(button()), pic2());
+}
+
+// A keyboard step whose DragMove handler takes the child into the other
+// container places nothing, and the container it left lets go of it.
+TEST_F(DragCancelTest, AChildLeavingItsContainerDuringAKeyboardStepIsNotPlaced) {
+  m_Tolvane::SetKeyboardLayout(pic1(), -1);
+  ClickAt(CentreOf(button()));
+  rec1.heard.clear();
+  rec1.drag_move = [this](LONG&, LONG&, LONG&, LONG&) { SetParent(button(), pic2()); };
+  const RECT found = PlaceOf(button());
+  PressKey(VK_RIGHT);
+  EXPECT_EQ(GetParent(button()), pic2());
+  EXPECT_RECT_EQ(found, PlaceOf(button()));
+  EXPECT_EQ(rec1.Names(), (std::vector<std::string>{"BeginDrag", "DragMove", "DragCancel"}));
+  EXPECT_EQ(PropOf(pic1(), "SelectedHwnd"), 0);
+  EXPECT_EQ(VisibleGrabBoxes(pic1()), 0);
+  EXPECT_EQ(m_Tolvane::CanUndo(), 0) << "the step was recorded";
+}
+
+}  // namespace
+}  // namespace engine_test

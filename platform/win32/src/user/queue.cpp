@@ -139,10 +139,16 @@ void push_input(const RawInput& input, bool coalesce) {
 
 uint64_t arrivals() { return q().arrivals; }
 
+// What taking input sets off (a hook that posts, a hit test that sends) may
+// post meanwhile; the scan starts over then, as it would find it first.
 bool take(MSG* msg, HWND filter, UINT first, UINT last, bool remove) {
-  bool found = take_posted(msg, filter, first, last, remove) || take_quit(msg, remove) ||
-               take_input(msg, filter, first, last, remove) || take_paint(msg, filter, first, last) ||
-               take_timer(msg, filter, first, last, remove) || take_hover(msg, filter, first, last, remove);
+  bool found = false;
+  for (uint64_t seen = ~uint64_t{0}; !found && seen != q().arrivals;) {
+    seen = q().arrivals;
+    found = take_posted(msg, filter, first, last, remove) || take_quit(msg, remove) ||
+            take_input(msg, filter, first, last, remove) || take_paint(msg, filter, first, last) ||
+            take_timer(msg, filter, first, last, remove) || take_hover(msg, filter, first, last, remove);
+  }
   if (found && remove) q().last = *msg;
   return found;
 }
