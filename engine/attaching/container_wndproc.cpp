@@ -8,6 +8,7 @@
 #include "engine/history/history.h"
 #include "engine/keyboard/keyboard.h"
 #include "engine/selection/band.h"
+#include "engine/selection/group.h"
 #include "winapi/mouse_words.h"
 
 namespace m_Tolvane {
@@ -62,6 +63,9 @@ LRESULT CALLBACK ContainerWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPa
       break;
     case WM_LBUTTONDOWN:
       ContainerMouseDown(hwnd, m_API::GetXFromLParam(lParam), m_API::GetYFromLParam(lParam), wParam);
+      break;
+    case WM_RBUTTONDOWN:
+      SelectForShortcutMenu(hwnd, POINT{m_API::GetXFromLParam(lParam), m_API::GetYFromLParam(lParam)});
       break;
     case WM_LBUTTONUP:
       EndDrag(hwnd);

@@ -148,6 +148,12 @@ void ShowSecondaryBoxes(HWND container, bool show) {
   m_API::DoEvents();
 }
 
+void SelectForShortcutMenu(HWND container, POINT at) {
+  if (!HasMultiSelect(container) || GetPropValue(container, Prop::DragEnabled) == 0) return;
+  const HWND child = ChildWindowFromPoint(container, at);
+  if (child && child != container && Selectable(child) && !IsSelected(container, child)) SelectGroup(container, {child});
+}
+
 void ForgetSecondary(HWND child) {
   if (GetPropA(child, SelectedInProp)) Unmark(child);
 }

@@ -45,6 +45,11 @@ void DropSecondaries(HWND container);
 // Hides or shows again the hollow boxes of every secondary member.
 void ShowSecondaryBoxes(HWND container, bool show);
 
+// A right-button press at client point at of a multi-selecting container:
+// a child outside the selection becomes the selection, so that a shortcut
+// menu the host opens acts on it; a member keeps the selection as it is.
+void SelectForShortcutMenu(HWND container, POINT at);
+
 // The child that leaves (destroyed, say) gives back its hollow boxes.
 void ForgetSecondary(HWND child);
 

@@ -35,6 +35,13 @@ void ClickHolding(POINT at, std::initializer_list<WORD> held) {
   Pump();
 }
 
+void RightClickAt(POINT at) {
+  MoveTo(at);
+  testing_support::press(at.x, at.y, testing_support::Button::kRight);
+  testing_support::release(at.x, at.y, testing_support::Button::kRight);
+  Pump();
+}
+
 RECT Shifted(RECT r, LONG dx, LONG dy) {
   OffsetRect(&r, dx, dy);
   return r;
@@ -92,6 +99,18 @@ TEST_F(MultiSelectTest, PlainPressOnAnOutsiderSelectsOnlyItOnAMemberKeepsTheGrou
   EXPECT_EQ(PrimaryIn(pic1()), form_->inner->hwnd());
   EXPECT_EQ(HollowBoxesAround(button()), 0);
   EXPECT_EQ(HollowBoxesAround(text()), 0);
+}
+
+TEST_F(MultiSelectTest, ARightPressSelectsAnOutsiderAndKeepsAGroupItHits) {
+  SelectTextThenButton();
+  RightClickAt(CentreOf(text()));
+  EXPECT_EQ(PrimaryIn(pic1()), button());
+  EXPECT_EQ(HollowBoxesAround(text()), 8);
+  const HWND inner = form_->inner->hwnd();
+  RightClickAt(CentreOf(inner));
+  EXPECT_EQ(PrimaryIn(pic1()), inner);
+  EXPECT_EQ(HollowBoxesAround(text()), 0);
+  EXPECT_EQ(rec1.Count("BeginDrag"), 0);  // selecting only, no drag
 }
 
 TEST_F(MultiSelectTest, SwitchedOffAModifiedPressSelectsAsToday) {
