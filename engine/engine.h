@@ -54,9 +54,13 @@ void SetSnapToGrid(const HostObject* object, BOOL flag);
 // Shift+arrows size it by its right or bottom edge; Tab and Shift+Tab select
 // the next and previous child; Enter or F2 opens the editor where editing is
 // allowed, in which Escape closes without applying and Ctrl+Enter applies;
-// Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z redo. Each move or size is raised as
-// a drag of one step (BeginDrag, DragMove or DragResize, StopDrag). Escape
-// cancels a drag in every container, this switch or not.
+// Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z redo, anywhere in the container's
+// form but in an edit box; Ctrl+Tab leaves the container. Each move or size
+// is raised as a drag of one step (BeginDrag, DragMove or DragResize,
+// StopDrag). Where several containers show a selection, the one the keys act
+// on (with the layout and the focus, or the focus last) has active grab
+// boxes, the others inactive ones. Escape cancels a drag in every container,
+// this switch or not.
 void SetKeyboardLayout(HWND window, BOOL flag);
 
 // Selecting several children, off until the host switches it on for a

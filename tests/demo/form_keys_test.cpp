@@ -41,5 +41,26 @@ TEST_F(FormKeys, WithDraggingOffTabReachesContainer1sChildren) {
   EXPECT_EQ(GetParent(GetFocus()), window("PicContainer"));
 }
 
+// Container 1 keeps the keys after a click in Container 2, which has no
+// keyboard layout: its boxes stay filled and Container 2's are hollow.
+TEST_F(FormKeys, TheSelectionTheKeysActOnHasFilledBoxes) {
+  click(centre(window("Check1")));
+  pause();
+  click(centre(window("Command2")));
+  EXPECT_EQ(GetFocus(), window("PicContainer"));
+  const auto fill = [](HWND container) {
+    const HWND box = reinterpret_cast<HWND>(GetPropA(container, "HwndGrab1"));
+    EXPECT_TRUE(IsWindowVisible(box));
+    RECT r{};
+    GetWindowRect(box, &r);
+    const HDC screen = GetDC(nullptr);
+    const COLORREF pixel = GetPixel(screen, r.left + 3, r.top + 3);
+    ReleaseDC(nullptr, screen);
+    return pixel;
+  };
+  EXPECT_EQ(fill(window("PicContainer")), GetSysColor(COLOR_HIGHLIGHT));
+  EXPECT_EQ(fill(window("PicContainer2")), GetSysColor(COLOR_WINDOW));
+}
+
 }  // namespace
 }  // namespace demo_test
