@@ -57,7 +57,7 @@ void EnumOwnChildWindows(HWND container, EnumMode mode) {
 
 // A window that an outer container subclassed as its child.
 bool SubclassedAsChild(HWND window) {
-  return PrevWndProc(window) && GetWindowLongPtrA(window, GWLP_WNDPROC) == m_API::FuncPtrToLong(ChildWndProc);
+  return Subclassed(window) && GetWindowLongPtrA(window, GWLP_WNDPROC) == m_API::FuncPtrToLong(ChildWndProc);
 }
 
 }  // namespace
@@ -71,7 +71,7 @@ BOOL AttachContainer(HostObject* Container, BOOL EnableChildren, std::optional<B
   if (!m_API::IsForm(Container) && !m_API::IsPictureBox(Container)) return m_API::HostFalse;
   // A child of an attached container becomes a container of its own.
   if (SubclassedAsChild(h)) RestoreWndProc(h);
-  if (PrevWndProc(h)) return m_API::HostFalse;
+  if (Subclassed(h)) return m_API::HostFalse;
   DropGridKeeper(h);
 
   Subclass(h, ContainerWndProc);
@@ -147,7 +147,7 @@ void SetDragEnabled(HWND window, BOOL flag) {
 
 std::optional<BOOL> SubclassChild(HWND window, BOOL flag) {
   if (m_API::GetWindowClassName(window) == GrabBoxClassName) return std::nullopt;
-  if (!PrevWndProc(window)) Subclass(window, ChildWndProc);
+  if (!Subclassed(window)) Subclass(window, ChildWndProc);
   return m_API::HostBool(SetPropFlag(window, Prop::DragEnabled, flag) != 0);
 }
 

@@ -17,7 +17,7 @@ bool Contains(HWND window, POINT screen) {
 // Transparent windows let the press go on: the engine's children with dragging
 // on, in a parent with dragging on. All others answer it themselves.
 bool TakesMouse(HWND window) {
-  return !PrevWndProc(window) || GetPropValue(window, Prop::DragEnabled) == 0 ||
+  return !Subclassed(window) || GetPropValue(window, Prop::DragEnabled) == 0 ||
          GetPropValue(GetParent(window), Prop::DragEnabled) == 0;
 }
 

@@ -41,7 +41,7 @@ bool EndOrphanedDrag() {
   return !state.Dragging;
 }
 
-bool IsAttachedContainer(HWND window) { return PrevWndProc(window) != nullptr; }
+bool IsAttachedContainer(HWND window) { return Subclassed(window); }
 
 bool StillInContainer(HWND container, HWND child) {
   return IsAttachedContainer(container) && IsWindow(child) && GetParent(child) == container;

@@ -46,7 +46,7 @@ bool Unwatch(HWND window) {
 }  // namespace
 
 void KeepGrid(HWND window) {
-  if (!GetPropValue(window, Prop::GridBrush) || PrevWndProc(window) || Watched().contains(window)) return;
+  if (!GetPropValue(window, Prop::GridBrush) || Subclassed(window) || Watched().contains(window)) return;
   const LONG_PTR previous = GetWindowLongPtrA(window, GWLP_WNDPROC);
   if (!previous) return;
   Watched().emplace(window, reinterpret_cast<WNDPROC>(previous));

@@ -79,7 +79,7 @@ std::vector<HWND> GetSelectedChildren(HWND window) { return SelectedChildren(win
 bool HasMultiSelect(HWND container) { return GetPropValue(container, MultiSelectProp) != 0; }
 
 bool Selectable(HWND child) {
-  return PrevWndProc(child) && GetPropValue(child, Prop::DragEnabled) != 0 && IsWindowVisible(child) &&
+  return Subclassed(child) && GetPropValue(child, Prop::DragEnabled) != 0 && IsWindowVisible(child) &&
          !IsEngineWindow(child);
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "container_form.h"
+#include "engine/attaching/subclass.h"
 #include "engine/attaching/window_procs.h"
 #include "engine/engine.h"
 #include "engine/engine_state.h"
@@ -168,7 +169,7 @@ TEST_F(GridReleaseTest, AttachingAfterTheGridSavesTheWindowsOwnProcedure) {
   const WNDPROC own = ProcOf(pic1());
   ShowGrid(form().pic1);
   ASSERT_EQ(AttachContainer(form().pic1, -1), -1);
-  EXPECT_EQ(reinterpret_cast<WNDPROC>(PropOf(pic1(), Prop::PrevWndProc)), own);
+  EXPECT_EQ(PrevWndProc(pic1()), own);
   DetachContainer(form().pic1);
   EXPECT_EQ(ProcOf(pic1()), own);
   EXPECT_EQ(CountNow(), before);
