@@ -78,9 +78,9 @@ void TrackDrag() {
 
   // A resize lines up within its own container, wherever the cursor is.
   const HWND guided = state.SizeMode != 0 ? state.CurContainer : accepting ? window : nullptr;
-  const bool free = SnappingSuspended(guided);
-  RECT shown = SnappedOutline(state, accepting && !free ? window : nullptr);
-  SnapToGuides(guided, state.CurObject, state.CurRect, state.SizeMode, shown);
+  const Guiding guiding = GuidingOver(guided);
+  RECT shown = SnappedOutline(state, accepting && guiding != Guiding::suspended ? window : nullptr);
+  SnapToGuides(guiding, guided, state.CurObject, state.CurRect, state.SizeMode, shown);
   const RECT lead = state.CurRect;
   // The host's changes of X, Y, Width, Height and SizeMode steer the drag.
   const LONG mode = state.SizeMode;

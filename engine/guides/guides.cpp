@@ -44,8 +44,6 @@ GuideState& Guides() {
   return state;
 }
 
-bool HasGuides(HWND window) { return GetPropValue(window, AlignmentGuidesProp) != 0; }
-
 bool Follows(HWND window) {
   const std::vector<DragFollower>& followers = Followers();
   return std::any_of(followers.begin(), followers.end(), [&](const DragFollower& f) { return f.child == window; });
@@ -101,12 +99,15 @@ void ForgetGuides(HWND container) {
   RemovePropA(container, GuideThresholdProp);
 }
 
-bool SnappingSuspended(HWND window) { return window && HasGuides(window) && GetKeyState(VK_MENU) < 0; }
+Guiding GuidingOver(HWND window) {
+  if (!window || GetPropValue(window, AlignmentGuidesProp) == 0) return Guiding::none;
+  return GetKeyState(VK_MENU) < 0 ? Guiding::suspended : Guiding::guides;
+}
 
-void SnapToGuides(HWND window, HWND child, const RECT& raw, LONG mode, RECT& shown) {
+void SnapToGuides(Guiding guiding, HWND window, HWND child, const RECT& raw, LONG mode, RECT& shown) {
   GuideState& guides = Guides();
   guides.pending.count = 0;
-  if (!window || !HasGuides(window) || GetKeyState(VK_MENU) < 0) return;
+  if (guiding != Guiding::guides) return;
   if (window != guides.window || child != guides.child) Build(guides, window, child);
   const GuideSnap snap = guides.field.Snap(raw, mode, guides.threshold);
   if (snap.snapped[0]) {

@@ -18,15 +18,18 @@ inline constexpr LONG MaxGuideThreshold = 64;
 // Detaching takes the switch and the threshold off.
 void ForgetGuides(HWND container);
 
-// True while Alt is held over a container with guides: neither its guides nor
-// its grid snap then.
-bool SnappingSuspended(HWND window);
+// What a drag step over window (nullptr for none) lines up with. Suspended
+// while Alt is held over a container with guides: neither its guides nor its
+// grid snap then.
+enum class Guiding { none, guides, suspended };
+Guiding GuidingOver(HWND window);
 
 // Lines shown up with the outline (raw: where the mouse has taken it before any
 // snapping) in window, which the child is dragged over; takes the snapped
 // edges into shown, which may already sit on the grid. The guide lines are kept
-// for ShowGuides. Leaves shown alone where window has no guides.
-void SnapToGuides(HWND window, HWND child, const RECT& raw, LONG mode, RECT& shown);
+// for ShowGuides. Leaves shown alone for a window whose GuidingOver is not
+// Guiding::guides, nullptr included.
+void SnapToGuides(Guiding guiding, HWND window, HWND child, const RECT& raw, LONG mode, RECT& shown);
 
 // Takes the guide lines on the screen off and draws those of the last
 // SnapToGuides; false when they are the same.
