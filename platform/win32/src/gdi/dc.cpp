@@ -1,6 +1,7 @@
 #include "gdi/dc.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "common/handle_table.h"
 #include "common/platform.h"
@@ -18,6 +19,12 @@ HandleTable<Dc>& dcs() {
   return table;
 }
 
+// The DCs alive, for scans: the table keeps freed slots for a while before reuse.
+std::vector<const Dc*>& live() {
+  static std::vector<const Dc*> dcs;
+  return dcs;
+}
+
 bool state_holds(const DcState& s, HGDIOBJ h) {
   return s.pen == h || s.brush == h || s.font == h || s.bitmap == h;
 }
@@ -29,28 +36,34 @@ Dc* find_dc(HDC h) {
   return ((v >> 24) & 0x7F) == kDcTag ? dcs().get(v) : nullptr;
 }
 
-HDC add_dc(std::unique_ptr<Dc> dc) { return to_handle<HDC>(dcs().add(std::move(dc))); }
+HDC add_dc(std::unique_ptr<Dc> dc) {
+  const Dc* kept = dc.get();
+  HDC h = to_handle<HDC>(dcs().add(std::move(dc)));
+  if (h) live().push_back(kept);
+  return h;
+}
 
 void remove_dc(HDC h) {
   Dc* dc = find_dc(h);
   if (!dc) return;
   if (Bitmap* b = find_bitmap(dc->state.bitmap); b && b->selected_in == h) b->selected_in = nullptr;
+  std::erase(live(), dc);
   dcs().remove(handle_value(h));
 }
 
 int live_dcs() { return static_cast<int>(dcs().size()); }
 
 bool object_in_use(HGDIOBJ h) {
-  bool used = false;
-  dcs().for_each([&](const Dc& dc) {
-    if (state_holds(dc.state, h)) used = true;
-    for (const DcState& s : dc.saved)
-      if (state_holds(s, h)) used = true;
+  return std::any_of(live().begin(), live().end(), [&](const Dc* dc) {
+    return state_holds(dc->state, h) ||
+           std::any_of(dc->saved.begin(), dc->saved.end(), [&](const DcState& s) { return state_holds(s, h); });
   });
-  return used;
 }
 
-void destroy_all_dcs() { dcs().clear(); }
+void destroy_all_dcs() {
+  live().clear();
+  dcs().clear();
+}
 
 DcState default_state() {
   DcState s;

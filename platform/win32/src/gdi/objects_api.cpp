@@ -62,7 +62,8 @@ BOOL WINAPI DeleteObject(HGDIOBJ ho) {
   Object* object = find_object(ho);
   if (!object) return FALSE;
   if (object->permanent) return TRUE;
-  if (object_in_use(ho)) return FALSE;
+  // A region is never selected: SelectClipRgn copies it.
+  if (kind_of(ho) != Kind::region && object_in_use(ho)) return FALSE;
   return remove_object(ho) ? TRUE : FALSE;
 }
 
