@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "screen/damage.h"
+#include "screen/large_pages.h"
 #include "windows.h"
 
 namespace w32 {
@@ -16,7 +17,7 @@ struct Framebuffer {
   int width = 0;
   int height = 0;
   int stride = 0;
-  std::vector<uint32_t> pixels;
+  std::vector<uint32_t, LargePageAllocator<uint32_t>> pixels;
   Damage damage;  // screen pixels changed since the backend last presented
 
   uint32_t* row(int y) { return pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(stride); }
