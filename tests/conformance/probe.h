@@ -118,6 +118,17 @@ inline void pump() {
   }
 }
 
+// A shown top-level window of its own class with the keyboard focus, its
+// messages going to handler: where the keys and menus of a probe go.
+inline HWND focused_window(const std::string& name, const char* class_name, int w, int h, Handler handler) {
+  HWND top = make(name, register_class(class_name), WS_POPUP | WS_VISIBLE, 100, 100, w, h);
+  handlers()[top] = handler;
+  SetForegroundWindow(top);
+  SetFocus(top);
+  pump();
+  return top;
+}
+
 inline void send(INPUT input) { SendInput(1, &input, sizeof input); }
 inline void mouse_to(int x, int y) {
   INPUT in{};

@@ -58,12 +58,7 @@ void tap(WORD vk) {
 }  // namespace
 
 int main() {
-  const char* cls = register_class("ProbeHooks");
-  HWND top = make("top", cls, WS_POPUP | WS_VISIBLE, 100, 100, 200, 100);
-  handlers()[top] = note_keys;
-  SetForegroundWindow(top);
-  SetFocus(top);
-  pump();
+  HWND top = focused_window("top", "ProbeHooks", 200, 100, note_keys);
 
   older = SetWindowsHookExA(WH_KEYBOARD, older_keys, nullptr, GetCurrentThreadId());
   newer = SetWindowsHookExA(WH_KEYBOARD, newer_keys, nullptr, GetCurrentThreadId());
@@ -97,7 +92,7 @@ int main() {
 
   HHOOK watch = SetWindowsHookExA(WH_CBT, cbt, nullptr, GetCurrentThreadId());
   fact("cbt hook set", watch != nullptr);
-  HWND doomed = make("doomed", cls, WS_POPUP, 0, 0, 10, 10);
+  HWND doomed = make("doomed", "ProbeHooks", WS_POPUP, 0, 0, 10, 10);
   handlers()[doomed] = note_keys;
   refuse_destroy = true;
   fact("destroy refused", DestroyWindow(doomed));

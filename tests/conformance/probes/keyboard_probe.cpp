@@ -25,12 +25,7 @@ int main() {
     fact("VkKeyScanA " + printable(ch), hex(scan).substr(2));
   }
 
-  const char* cls = register_class("ProbeKeys");
-  HWND top = make("top", cls, WS_POPUP | WS_VISIBLE, 100, 100, 200, 100);
-  handlers()[top] = collect_chars;
-  SetForegroundWindow(top);
-  SetFocus(top);
-  pump();
+  focused_window("top", "ProbeKeys", 200, 100, collect_chars);
   fact("focus", name_of(GetFocus()));
   const std::string text = "Brisk 12, ok? \"a;b\" ~";
   for (char ch : text) {

@@ -43,12 +43,7 @@ int track(HWND owner, HMENU menu, UINT flags, std::vector<WORD> keys, bool on_it
 }  // namespace
 
 int main() {
-  const char* cls = register_class("ProbeMenuOwner");
-  HWND owner = make("owner", cls, WS_POPUP | WS_VISIBLE, 100, 100, 300, 200);
-  handlers()[owner] = ignore;
-  SetForegroundWindow(owner);
-  SetFocus(owner);
-  pump();
+  HWND owner = focused_window("owner", "ProbeMenuOwner", 300, 200, ignore);
 
   HMENU menu = CreatePopupMenu();
   fact("IsMenu of a new menu", IsMenu(menu) ? 1 : 0);
