@@ -13,10 +13,10 @@ std::vector<HWND> own_shown_top_level_windows() {
   } found{GetCurrentProcessId(), {}};
   EnumWindows(
       [](HWND window, LPARAM lparam) -> BOOL {
-        auto* found = reinterpret_cast<Found*>(lparam);
+        auto* list = reinterpret_cast<Found*>(lparam);
         DWORD process = 0;
         GetWindowThreadProcessId(window, &process);
-        if (process == found->process && IsWindowVisible(window)) found->windows.push_back(window);
+        if (process == list->process && IsWindowVisible(window)) list->windows.push_back(window);
         return TRUE;
       },
       reinterpret_cast<LPARAM>(&found));

@@ -92,11 +92,13 @@ void TrackDrag() {
   // drop, a nested step or an orphaned drag inside the handler erases exactly
   // what is shown.
   if (EndOrphanedDrag()) return;
-  if (EqualRect(&shown, &state.DrawnRect) && !followers_moved && !GuidesChanged()) return;
-  DrawTrackRect(FALSE, state.DrawnRect);
-  state.DrawnRect = shown;
-  TakeFollowerOutlines();
-  DrawTrackRect(TRUE, state.DrawnRect);
+  if (!EqualRect(&shown, &state.DrawnRect) || followers_moved) {
+    DrawTrackRect(FALSE, state.DrawnRect);
+    state.DrawnRect = shown;
+    TakeFollowerOutlines();
+    DrawTrackRect(TRUE, state.DrawnRect);
+  }
+  // Apart from the outlines: lines that come or go are inverted, the others stay.
   ShowGuides();
 }
 

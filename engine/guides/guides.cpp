@@ -24,10 +24,6 @@ struct GuideLines {
   bool Has(const RECT& line) const {
     return std::any_of(lines, lines + count, [&](const RECT& own) { return EqualRect(&own, &line) != 0; });
   }
-  bool operator==(const GuideLines& other) const {
-    return std::equal(lines, lines + count, other.lines, other.lines + other.count,
-                      [](const RECT& a, const RECT& b) { return EqualRect(&a, &b) != 0; });
-  }
 };
 
 struct GuideState {
@@ -126,8 +122,6 @@ void SnapToGuides(Guiding guiding, HWND window, HWND child, const RECT& raw, LON
     if (IntersectRect(&line, &snap.lines[i], &screen)) ++guides.pending.count;
   }
 }
-
-bool GuidesChanged() { return !(Guides().shown == Guides().pending); }
 
 void ShowGuides() {
   GuideState& guides = Guides();

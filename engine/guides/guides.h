@@ -31,9 +31,8 @@ Guiding GuidingOver(HWND window);
 // Guiding::guides, nullptr included.
 void SnapToGuides(Guiding guiding, HWND window, HWND child, const RECT& raw, LONG mode, RECT& shown);
 
-// Takes the guide lines on the screen off and draws those of the last
-// SnapToGuides; false when they are the same.
-bool GuidesChanged();
+// Puts the guide lines of the last SnapToGuides on the screen in place of
+// those shown; a line both have is left as it is.
 void ShowGuides();
 
 // Takes every guide line off the screen and forgets what the drag lined up with.

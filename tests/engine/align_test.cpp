@@ -34,9 +34,6 @@ class AlignTest : public DragTest {
     rec1.heard.clear();
   }
 
-  HWND text() const { return form_->text->hwnd(); }
-  HWND inner() const { return form_->inner->hwnd(); }
-
   std::vector<RECT> Places() const { return {PlaceOf(button()), PlaceOf(inner()), PlaceOf(text())}; }
 
   // One undo puts back every child and leaves nothing more to undo; a redo

@@ -23,8 +23,6 @@ class BandTest : public DragTest {
     form().pic1->on_click = [this] { ++clicks; };
   }
 
-  HWND text() const { return form_->text->hwnd(); }
-  HWND inner() const { return form_->inner->hwnd(); }
   POINT At(LONG x, LONG y) const { return ScreenPoint(pic1(), POINT{x, y}); }
 
   // The selection, primary first; the others from the top of the z-order.

@@ -51,6 +51,8 @@ class EngineTest : public ::testing::Test {
   HWND pic1() const { return form_->pic1->hwnd(); }
   HWND pic2() const { return form_->pic2->hwnd(); }
   HWND button() const { return form_->button->hwnd(); }
+  HWND inner() const { return form_->inner->hwnd(); }
+  HWND text() const { return form_->text->hwnd(); }
 
   std::unique_ptr<ContainerForm> form_;
 };

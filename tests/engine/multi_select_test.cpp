@@ -55,8 +55,6 @@ class MultiSelectTest : public DragTest {
     m_Tolvane::SetMultiSelect(pic1(), -1);
   }
 
-  HWND text() const { return form_->text->hwnd(); }
-
   // Button primary, the text box a second member.
   void SelectTextThenButton() {
     ClickAt(CentreOf(text()));

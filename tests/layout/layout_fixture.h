@@ -42,8 +42,6 @@ class LayoutTest : public engine_test::DragTest {
  protected:
   void SetUp() override;
 
-  HWND inner() const { return form_->inner->hwnd(); }
-  HWND text() const { return form_->text->hwnd(); }
   HWND grandchild() const { return form_->grandchild->hwnd(); }
   HWND button2() const { return form_->button2->hwnd(); }
 

@@ -137,7 +137,9 @@ TEST_F(LayoutTest, ASaveKeepsTheFilesModeAndOwner) {
   struct stat saved {};
   ASSERT_EQ(stat(path.c_str(), &saved), 0);
   EXPECT_EQ(saved.st_mode & 07777, 0640u);
-  if (given_away) EXPECT_EQ(saved.st_uid, 4321u);
+  if (given_away) {
+    EXPECT_EQ(saved.st_uid, 4321u);
+  }
   std::filesystem::remove(path);
 }
 

@@ -98,6 +98,11 @@ int application_class_count() { return static_cast<int>(application_classes.size
 
 void set_registering_system_classes(bool on) { registering_system = on; }
 
+void register_once(const WNDCLASSA& wc) {
+  WNDCLASSA existing;
+  if (!GetClassInfoA(nullptr, wc.lpszClassName, &existing)) RegisterClassA(&wc);
+}
+
 void reset() {
   application_classes.clear();
   system_classes.clear();

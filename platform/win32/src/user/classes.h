@@ -12,4 +12,8 @@ int application_class_count();
 void set_registering_system_classes(bool on);
 void reset();
 
+// Registers wc unless a class of its name is there already: the layer's own
+// windows (menus, message boxes) register theirs when first shown.
+void register_once(const WNDCLASSA& wc);
+
 }  // namespace w32::classes

@@ -9,6 +9,7 @@
 
 #include "common/handle_table.h"
 #include "common/last_error.h"
+#include "user/classes.h"
 #include "windows.h"
 
 namespace {
@@ -147,14 +148,12 @@ LRESULT CALLBACK menu_proc(HWND window, UINT message, WPARAM wparam, LPARAM lpar
 }
 
 void register_menu_class() {
-  WNDCLASSA existing;
-  if (GetClassInfoA(nullptr, kMenuClass, &existing)) return;
   WNDCLASSA wc{};
   wc.style = CS_SAVEBITS;
   wc.lpfnWndProc = menu_proc;
   wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
   wc.lpszClassName = kMenuClass;
-  RegisterClassA(&wc);
+  w32::classes::register_once(wc);
 }
 
 // The corner the flags put at (x, y), kept on the screen.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "user/classes.h"
 #include "user/message_box_icon.h"
 #include "windows.h"
 
@@ -85,14 +86,12 @@ LRESULT CALLBACK box_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam)
 }
 
 void register_box_class() {
-  WNDCLASSA existing;
-  if (GetClassInfoA(nullptr, kClassName, &existing)) return;
   WNDCLASSA wc{};
   wc.lpfnWndProc = box_proc;
   wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
   wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
   wc.lpszClassName = kClassName;
-  RegisterClassA(&wc);
+  w32::classes::register_once(wc);
 }
 
 SIZE measure_text(const char* text, int max_width, UINT format) {
