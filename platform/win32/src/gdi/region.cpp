@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 namespace w32 {
 namespace {
@@ -39,12 +40,17 @@ Region::Region(const Region& other) {
   pixman_region32_init(&region_);
   pixman_region32_copy(&region_, const_cast<pixman_region32_t*>(&other.region_));
 }
-Region::Region(Region&& other) noexcept : Region() { pixman_region32_copy(&region_, &other.region_); }
+// A pixman region is a plain record that owns its rectangles through a
+// pointer: moving hands the pointer over and leaves other empty.
+Region::Region(Region&& other) noexcept : region_(other.region_) { pixman_region32_init(&other.region_); }
 Region& Region::operator=(const Region& other) {
   if (this != &other) pixman_region32_copy(&region_, const_cast<pixman_region32_t*>(&other.region_));
   return *this;
 }
-Region& Region::operator=(Region&& other) noexcept { return *this = static_cast<const Region&>(other); }
+Region& Region::operator=(Region&& other) noexcept {
+  std::swap(region_, other.region_);
+  return *this;
+}
 Region::~Region() { pixman_region32_fini(&region_); }
 
 bool Region::empty() const { return !pixman_region32_not_empty(const_cast<pixman_region32_t*>(&region_)); }
