@@ -257,6 +257,52 @@ long long div_round(long long num, long long den) {
   return n >= 0 ? n / d : -((-n + d - 1) / d);
 }
 
+// The last rectangle outline built clear of the edges of its bounds, relative
+// to its first corner. An outline of the same pen and size elsewhere is the
+// same rectangles moved: a pixel centre's squared distance to a side differs
+// from the radius's square by at least 1/16, so its distance differs from the
+// radius by far more than the rounding of coordinates below 2^24, and every
+// decision comes out alike wherever the rectangle lies. A drag's tracking
+// outline is drawn at one size over and over.
+class OutlineShapes {
+ public:
+  void build(POINT first, POINT opposite, int width, double shift, double radius, const RECT& within,
+             std::vector<RECT>& out) {
+    const SIZE size{opposite.x - first.x, opposite.y - first.y};
+    const bool clear = clear_of_edges(first, opposite, width, within);
+    if (clear && valid_ && width == width_ && size.cx == size_.cx && size.cy == size_.cy) {
+      out.resize(rects_.size());
+      for (size_t i = 0; i < rects_.size(); ++i) out[i] = moved(rects_[i], first.x, first.y);
+      return;
+    }
+    rectangle_outline(first.x - shift, first.y - shift, opposite.x - shift, opposite.y - shift, radius, within, out);
+    valid_ = clear;
+    if (!clear) return;
+    width_ = width;
+    size_ = size;
+    rects_.resize(out.size());
+    for (size_t i = 0; i < out.size(); ++i) rects_[i] = moved(out[i], -first.x, -first.y);
+  }
+
+ private:
+  static constexpr LONG kNear = 1 << 24;
+
+  // The pen reaches less than its width beyond the corners.
+  static bool clear_of_edges(POINT a, POINT b, int width, const RECT& within) {
+    const LONG left = std::min(a.x, b.x), right = std::max(a.x, b.x);
+    const LONG top = std::min(a.y, b.y), bottom = std::max(a.y, b.y);
+    return width <= 1024 && left > -kNear && top > -kNear && right < kNear && bottom < kNear &&
+           left - width >= within.left && top - width >= within.top && right + width < within.right &&
+           bottom + width < within.bottom;
+  }
+  static RECT moved(const RECT& r, LONG dx, LONG dy) { return RECT{r.left + dx, r.top + dy, r.right + dx, r.bottom + dy}; }
+
+  bool valid_ = false;
+  int width_ = 0;
+  SIZE size_{};
+  std::vector<RECT> rects_;
+};
+
 }  // namespace
 
 void wide_path(std::span<const POINT> pts, bool closed, int width, const RECT& within, std::vector<RECT>& out) {
@@ -265,8 +311,10 @@ void wide_path(std::span<const POINT> pts, bool closed, int width, const RECT& w
   const double shift = width % 2 == 0 ? 0.5 : 0.0;
   const double r = (width - 1) / 2.0 + 0.25;
   if (closed && pts.size() == 4 && pts[0].y == pts[1].y && pts[1].x == pts[2].x && pts[2].y == pts[3].y &&
-      pts[3].x == pts[0].x)
-    return rectangle_outline(pts[0].x - shift, pts[0].y - shift, pts[2].x - shift, pts[2].y - shift, r, within, out);
+      pts[3].x == pts[0].x) {
+    thread_local OutlineShapes shapes;
+    return shapes.build(pts[0], pts[2], width, shift, r, within, out);
+  }
   const size_t segments = pts.size() == 1 ? 1 : (closed ? pts.size() : pts.size() - 1);
   std::vector<Stroke> strokes;
   strokes.reserve(segments);
