@@ -64,6 +64,9 @@ struct Window {
   // Ascends down the z-order among siblings, with gaps so that a window moved
   // in the order needs a new key of its own only (zorder.cpp keeps them).
   uint64_t z_key = 0;
+  // Where the window was last found among its siblings: a walk through them
+  // asks for each one's place in turn, and that place is checked first.
+  mutable size_t z_place = 0;
   // The children by place, once there are many of them, and where this window
   // is filed in its container's (child_index.cpp keeps them).
   std::unique_ptr<ChildIndex, ChildIndexDeleter> child_index;

@@ -31,11 +31,30 @@ List::iterator band_end(List& list, const Window& window) {
 
 List& siblings(const Window& window) { return container_of(window)->children; }
 
-// The window's place in the list, found by its key; end() when it is not there.
-List::iterator position(List& list, const Window& window) {
+constexpr size_t kNowhere = ~size_t{0};
+
+// The window's index in the list: where it was last, or found by its key;
+// kNowhere when it is not there.
+size_t index_of(const List& list, const Window& window) {
+  if (window.z_place < list.size() && list[window.z_place] == &window) return window.z_place;
   auto at = std::lower_bound(list.begin(), list.end(), window.z_key,
                              [](const Window* w, uint64_t key) { return w->z_key < key; });
-  return at != list.end() && *at == &window ? at : list.end();
+  if (at == list.end() || *at != &window) return kNowhere;
+  window.z_place = static_cast<size_t>(at - list.begin());
+  return window.z_place;
+}
+
+// The window's place in the list; end() when it is not there.
+List::iterator position(List& list, const Window& window) {
+  const size_t i = index_of(list, window);
+  return i == kNowhere ? list.end() : list.begin() + static_cast<std::ptrdiff_t>(i);
+}
+
+// The window at index i, which the next question about its place finds there.
+Window* found_at(const List& list, size_t i) {
+  Window* w = list[i];
+  w->z_place = i;
+  return w;
 }
 
 void renumber(List& list) {
@@ -134,15 +153,15 @@ bool is_linked(const Window& window) {
 }
 
 Window* above(const Window& window) {
-  List& list = siblings(window);
-  auto self = position(list, window);
-  return self == list.end() || self == list.begin() ? nullptr : *(self - 1);
+  const List& list = siblings(window);
+  const size_t self = index_of(list, window);
+  return self == kNowhere || self == 0 ? nullptr : found_at(list, self - 1);
 }
 
 Window* below(const Window& window) {
-  List& list = siblings(window);
-  auto self = position(list, window);
-  return self == list.end() || self + 1 == list.end() ? nullptr : *(self + 1);
+  const List& list = siblings(window);
+  const size_t self = index_of(list, window);
+  return self == kNowhere || self + 1 == list.size() ? nullptr : found_at(list, self + 1);
 }
 
 }  // namespace w32::zorder
