@@ -190,6 +190,30 @@ TEST_F(PenTest, WideRectangleOutlineIsTheClosedPolylineAlongItsCentreLines) {
   SetROP2(screen, R2_COPYPEN);
 }
 
+// A drag draws one outline at many places in turn: wherever it lies, even
+// partly off the screen, it covers the pixels of the same outline drawn anew.
+TEST_F(PenTest, OneOutlineDrawnAtPlaceAfterPlaceKeepsItsPixels) {
+  const int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
+  const POINT kPlaces[] = {{100, 100}, {108, 100}, {100, 100}, {3, 40}, {-20, -10}, {w - 50, h - 20}, {w - 60, 200},
+                           {500, h - 30}, {400, 300}, {10, 2}};
+  SetROP2(screen, R2_XORPEN);
+  for (int width : {2, 3, 7}) {
+    HPEN pen = CreatePen(PS_SOLID, width, RGB(0x12, 0x34, 0x56));
+    SelectObject(screen, pen);
+    for (const POINT& at : kPlaces) {
+      const std::vector<DWORD> before = snapshot();
+      Rectangle(screen, at.x, at.y, at.x + 56, at.y + 24);
+      EXPECT_GT(differences(snapshot(), before), 0u) << "width " << width << " at " << at.x << " " << at.y;
+      const POINT path[] = {{at.x, at.y}, {at.x + 55, at.y}, {at.x + 55, at.y + 23}, {at.x, at.y + 23}, {at.x, at.y}};
+      Polyline(screen, path, 5);
+      EXPECT_EQ(differences(snapshot(), before), 0u) << "width " << width << " at " << at.x << " " << at.y;
+    }
+    SelectObject(screen, GetStockObject(BLACK_PEN));
+    DeleteObject(pen);
+  }
+  SetROP2(screen, R2_COPYPEN);
+}
+
 TEST_F(PenTest, HugeCoordinatesAreClippedNotOverflowed) {
   HPEN pen = CreatePen(PS_SOLID, 5, RGB(0, 0, 0));
   SelectObject(screen, pen);
