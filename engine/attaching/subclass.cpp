@@ -33,6 +33,8 @@ class SavedProcs {
     return found != saved_.end() && found->second.token == token ? found->second.procedure : nullptr;
   }
 
+  bool Keeps(HWND window) const { return saved_.contains(window); }
+
   // The procedure saved for window, whatever its property now says.
   WNDPROC Take(HWND window) {
     const auto found = saved_.find(window);
@@ -72,6 +74,8 @@ void Subclass(HWND window, WNDPROC procedure) {
 bool Subclassed(HWND window) { return GetPropValue(window, Prop::PrevWndProc) != 0; }
 
 WNDPROC PrevWndProc(HWND window) { return Saved().Find(window, GetPropValue(window, Prop::PrevWndProc)); }
+
+bool KeepsSavedProc(HWND window) { return Saved().Keeps(window); }
 
 BOOL RestoreWndProc(HWND window) {
   if (!Subclassed(window)) return m_API::HostFalse;

@@ -19,6 +19,12 @@ bool Subclassed(HWND window);
 // or its "PrevWndProc" names no procedure saved for it.
 WNDPROC PrevWndProc(HWND window);
 
+// Whether a procedure saved by Subclass is kept for the window (it was not
+// restored since), whatever its "PrevWndProc" now holds. Only the engine
+// restores, so this tells without a property read whether engine code
+// detached the window; a window destroyed keeps its entry for a while.
+bool KeepsSavedProc(HWND window);
+
 // Puts the procedure saved for the window back, whatever "PrevWndProc" now
 // holds, and removes the property; false when there was nothing to undo.
 BOOL RestoreWndProc(HWND window);

@@ -35,16 +35,29 @@ void ClearDragState() {
   SetSizeCursor();
 }
 
+namespace {
+
+bool LiesIn(HWND container, HWND child) { return IsWindow(child) && GetParent(child) == container; }
+
+// As StillInContainer, without reading the container's property on every
+// step: only engine code detaches, and a container destroyed takes the child
+// with it, so a window given its handle later is not taken for it.
+bool StillHome(const DragOrigin& origin) {
+  return KeepsSavedProc(origin.container) && LiesIn(origin.container, origin.child);
+}
+
+}  // namespace
+
 bool EndOrphanedDrag() {
   EngineState& state = State();
-  if (state.Dragging && !StillInContainer(Origin().container, Origin().child)) CancelDrag();
+  if (state.Dragging && !StillHome(Origin())) CancelDrag();
   return !state.Dragging;
 }
 
 bool IsAttachedContainer(HWND window) { return Subclassed(window); }
 
 bool StillInContainer(HWND container, HWND child) {
-  return IsAttachedContainer(container) && IsWindow(child) && GetParent(child) == container;
+  return IsAttachedContainer(container) && LiesIn(container, child);
 }
 
 }  // namespace m_Tolvane
