@@ -12,6 +12,7 @@
 #include "placement_properties.h"
 #include "value_convert.h"
 #include "window_binding.h"
+#include "window_class.h"
 #include "window_text.h"
 
 namespace forms {
@@ -44,6 +45,15 @@ LRESULT CALLBACK control_subclass_proc(HWND window, UINT message, WPARAM wparam,
   if (!control) return DefWindowProcA(window, message, wparam, lparam);
   return control->dispatch(message, wparam, lparam);
 }
+
+namespace detail {
+
+LRESULT CALLBACK own_control_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (left_to_default(message)) return DefWindowProcA(window, message, wparam, lparam);
+  return control_subclass_proc(window, message, wparam, lparam);
+}
+
+}  // namespace detail
 
 Control::~Control() {
   closing_ = true;
@@ -155,7 +165,7 @@ void Control::adopt_window(HWND window) {
   hwnd_ = window;
   detail::bind_object(window, this);
   const auto current = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(window, GWLP_WNDPROC));
-  if (current != control_subclass_proc) {
+  if (current != control_subclass_proc && current != detail::own_control_proc) {
     previous_proc_ = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(control_subclass_proc)));
   }

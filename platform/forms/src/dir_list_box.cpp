@@ -48,7 +48,7 @@ fs::path starting_directory() {
 
 void DirListBox::create(const Creation& creation) {
   path_ = starting_directory();
-  detail::ensure_window_class(window_class, control_subclass_proc, CS_DBLCLKS);
+  detail::ensure_window_class(window_class, detail::own_control_proc, CS_DBLCLKS);
   create_window(creation, WS_EX_CLIENTEDGE, window_class, WS_VSCROLL | WS_TABSTOP);
   fill();
 }

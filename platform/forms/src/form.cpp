@@ -25,6 +25,7 @@ RECT screen_pixels(int left, int top, int width, int height) {
 }  // namespace
 
 LRESULT CALLBACK form_window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (detail::left_to_default(message)) return DefWindowProcA(window, message, wparam, lparam);
   detail::EventScope scope;
   // Only forms are bound to windows of this class.
   auto* form = static_cast<Form*>(detail::bound_object(window));

@@ -15,7 +15,7 @@ void Frame::create(const Creation& creation) {
   if (creation.settings.fore_color) set_fore_color(*creation.settings.fore_color);
   if (creation.settings.back_color) set_back_color(*creation.settings.back_color);
   // Its edge runs along the client area's sides.
-  detail::ensure_window_class(window_class, control_subclass_proc, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW);
+  detail::ensure_window_class(window_class, detail::own_control_proc, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW);
   create_window(creation, 0, window_class, WS_CLIPCHILDREN);
 }
 

@@ -14,7 +14,7 @@ void PictureBox::create(const Creation& creation) {
   border_style_ = settings.border_style;
   picture_ = settings.picture;
   auto_size_ = settings.auto_size;
-  detail::ensure_window_class(window_class, control_subclass_proc, CS_DBLCLKS);
+  detail::ensure_window_class(window_class, detail::own_control_proc, CS_DBLCLKS);
   const DWORD ex_style = border_style_ == BorderStyle::fixed_single ? WS_EX_CLIENTEDGE : 0;
   create_window(creation, ex_style, window_class, WS_CLIPCHILDREN);
   fit_picture();

@@ -93,7 +93,8 @@ class Control : public Object {
 
   // Messages of the control's own window. The default raises KeyPress and
   // the mouse events around the window's previous procedure (for the run
-  // time's own classes, DefWindowProcA).
+  // time's own classes, DefWindowProcA, which answers their hit tests before
+  // they come here).
   virtual LRESULT handle_message(UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT call_previous(UINT message, WPARAM wparam, LPARAM lparam);
   // True where Click and DblClick come from the mouse in the control's own
