@@ -127,6 +127,46 @@ class RowPainter {
     painted_ = true;
   }
 
+  // Paints rows top..bottom of the rectangles of one band of a clip, each cut
+  // to columns left..right, which lie within the bounds. Row by row over all
+  // of them, so that a row's pattern is looked up once however many narrow
+  // pieces the band holds.
+  void paint_band(std::span<const RECT> band, int top, int bottom, int left, int right) {
+    const Columns columns{band, left, right};
+    switch (kind_) {
+      case Kind::none: return;
+      case Kind::store:
+        each_piece(columns, top, bottom, [&](int y) {
+          return [row = s_.row(y), x = rop_.x](int l, int n) { store_span(row + l, x, n); };
+        });
+        break;
+      case Kind::combine:
+        each_piece(columns, top, bottom, [&](int y) {
+          return [row = s_.row(y), rop = rop_](int l, int n) { combine_span(row + l, rop, n); };
+        });
+        break;
+      case Kind::pattern_store:
+        each_piece(columns, top, bottom, [&](int y) {
+          const uint32_t* from = pattern_row(xors_, y, bounds_.left);
+          return [row = s_.row(y), from, origin = bounds_.left, uniform = uniform_[slot(y)] != 0](int l, int n) {
+            if (uniform) store_span(row + l, *from, n);
+            else std::memcpy(row + l, from + (l - origin), static_cast<size_t>(n) * sizeof(uint32_t));
+          };
+        });
+        break;
+      case Kind::pattern_combine:
+        each_piece(columns, top, bottom, [&](int y) {
+          const uint32_t* ands = pattern_row(ands_, y, bounds_.left);
+          const uint32_t* xors = pattern_row(xors_, y, bounds_.left);
+          return [row = s_.row(y), ands, xors, origin = bounds_.left](int l, int n) {
+            combine_row(row + l, ands + (l - origin), xors + (l - origin), n);
+          };
+        });
+        break;
+    }
+    painted_ = true;
+  }
+
   // The screen learns once per call what it has to show again, the bounds of
   // the call, which keeps its list short.
   ~RowPainter() {
@@ -203,6 +243,32 @@ class RowPainter {
         while (end < r.bottom && uniform_[slot(end)] && *pattern_row(xors_, end, r.left) == *from) ++end;
       store_row(p, *from, n * (end - y));
       y = end;
+    }
+  }
+
+  static void store_span(uint32_t* p, uint32_t x, int n) {
+    for (int i = 0; i < n; ++i) p[i] = x;
+  }
+  static void combine_span(uint32_t* p, Rop rop, int n) {
+    for (int i = 0; i < n; ++i) p[i] = (p[i] & rop.a) ^ rop.x;
+  }
+
+  // The rectangles of a band, each cut to the columns left..right.
+  struct Columns {
+    std::span<const RECT> band;
+    int left, right;
+  };
+
+  // For each row y of top..bottom, for_row(y) gives what paints a piece of
+  // that row (its first column and width), called for every piece of columns.
+  template <class ForRow>
+  static void each_piece(const Columns& columns, int top, int bottom, ForRow for_row) {
+    for (int y = top; y < bottom; ++y) {
+      const auto paint_piece = for_row(y);
+      for (const RECT& c : columns.band) {
+        const int l = std::max<int>(c.left, columns.left), r = std::min<int>(c.right, columns.right);
+        if (l < r) paint_piece(l, r - l);
+      }
     }
   }
 
@@ -293,9 +359,17 @@ void fill_rect(const Surface& s, const Clip& clip, const RECT& rect, const Paint
   if (is_empty(r)) return;
   RowPainter painter(s, paint, r);
   if (painter.changes_nothing()) return;
-  for (const RECT& c : clip_rects_across(clip, r)) {
-    RECT part = intersect(r, c);
-    if (!is_empty(part)) painter.paint(part);
+  const std::span<const RECT> across = clip_rects_across(clip, r);
+  for (auto band = across.begin(); band != across.end();) {
+    const auto end = std::find_if(band, across.end(), [&](const RECT& c) { return c.top != band->top; });
+    const int top = std::max(band->top, r.top), bottom = std::min(band->bottom, r.bottom);
+    if (end - band == 1) {
+      const RECT part = intersect(r, *band);
+      if (!is_empty(part)) painter.paint(part);
+    } else if (top < bottom) {
+      painter.paint_band(std::span<const RECT>(band, end), top, bottom, r.left, r.right);
+    }
+    band = end;
   }
 }
 
