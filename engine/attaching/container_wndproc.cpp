@@ -5,6 +5,7 @@
 #include "engine/editor/editor.h"
 #include "engine/engine_state.h"
 #include "engine/grid/grid.h"
+#include "engine/guides/guides.h"
 #include "engine/history/history.h"
 #include "engine/keyboard/keyboard.h"
 #include "engine/selection/band.h"
@@ -31,8 +32,9 @@ LRESULT CALLBACK ContainerWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPa
       UnsubclassChildren(hwnd);
       break;
     case WM_NCDESTROY:
-      // Destroyed while attached: no detaching will delete the grid.
+      // Destroyed while attached: no detaching will delete the grid or forget the guides.
       ReleaseGrid(hwnd);
+      ForgetGuides(hwnd);
       break;
     case WM_PAINT:
       if (GridShown(hwnd)) {

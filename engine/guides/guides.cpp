@@ -1,6 +1,7 @@
 #include "engine/guides/guides.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/dragging/client_origin.h"
@@ -38,6 +39,14 @@ struct GuideState {
 GuideState& Guides() {
   static GuideState state;
   return state;
+}
+
+// The windows the host switched guides on for. The property says whether they
+// are on; this only spares a drag over any other window reading it on every
+// step.
+std::unordered_set<HWND>& SwitchedOn() {
+  static std::unordered_set<HWND> windows;
+  return windows;
 }
 
 bool Follows(HWND window) {
@@ -84,19 +93,29 @@ void Build(GuideState& guides, HWND window, HWND child) {
 
 }  // namespace
 
-void SetAlignmentGuides(HWND window, BOOL flag) { SetPropFlag(window, AlignmentGuidesProp, flag); }
+void SetAlignmentGuides(HWND window, BOOL flag) {
+  if (flag) {
+    SwitchedOn().insert(window);
+  } else {
+    SwitchedOn().erase(window);
+  }
+  SetPropFlag(window, AlignmentGuidesProp, flag);
+}
 
 void SetGuideThreshold(HWND window, LONG pixels) {
   SetPropValue(window, GuideThresholdProp, std::clamp<LONG>(pixels, 1, MaxGuideThreshold));
 }
 
 void ForgetGuides(HWND container) {
+  SwitchedOn().erase(container);
   RemovePropA(container, AlignmentGuidesProp);
   RemovePropA(container, GuideThresholdProp);
 }
 
 Guiding GuidingOver(HWND window) {
-  if (!window || GetPropValue(window, AlignmentGuidesProp) == 0) return Guiding::none;
+  if (!window || !SwitchedOn().contains(window) || GetPropValue(window, AlignmentGuidesProp) == 0) {
+    return Guiding::none;
+  }
   return GetKeyState(VK_MENU) < 0 ? Guiding::suspended : Guiding::guides;
 }
 

@@ -15,7 +15,7 @@ inline constexpr char GuideThresholdProp[] = "GuideThreshold";
 inline constexpr LONG DefaultGuideThreshold = 4;
 inline constexpr LONG MaxGuideThreshold = 64;
 
-// Detaching takes the switch and the threshold off.
+// Detaching, or the container's end, takes the switch and the threshold off.
 void ForgetGuides(HWND container);
 
 // What a drag step over window (nullptr for none) lines up with. Suspended

@@ -137,5 +137,25 @@ TEST_F(GuidesTest, SwitchedOffTheDragFollowsTheMouse) {
   EXPECT_RECT_EQ(Moved(3, 0), PlaceOf(button()));
 }
 
+// The host may switch the guides while a drag runs, from its own handler too:
+// the steps after the switch follow it.
+TEST_F(GuidesTest, SwitchedDuringADragTheNextStepFollowsTheSwitch) {
+  for (const BOOL on : {TRUE, FALSE}) {
+    m_Tolvane::SetAlignmentGuides(pic1(), !on);
+    const POINT from = CentreOf(button());
+    MoveTo(from);
+    PressAt(from);
+    MoveTo(Offset(from, 1, 0));
+    rec1.drag_move = [&](LONG&, LONG&, LONG&, LONG&) { m_Tolvane::SetAlignmentGuides(pic1(), on); };
+    MoveTo(Offset(from, 2, 0));
+    rec1.drag_move = nullptr;
+    MoveTo(Offset(from, 3, 0));
+    ReleaseHere();
+    // Within 4 of the text box's left edge, the guides take the button back onto it.
+    EXPECT_RECT_EQ(on ? Moved(0, 0) : Moved(3, 0), PlaceOf(button())) << (on ? "switched on" : "switched off");
+    Place(button(), Moved(0, 0));
+  }
+}
+
 }  // namespace
 }  // namespace engine_test
