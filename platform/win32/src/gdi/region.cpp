@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
+#include <span>
 #include <utility>
+
+#include "gdi/band_sweep.h"
 
 namespace w32 {
 namespace {
@@ -22,6 +26,31 @@ pixman_region32_t from_rect(const RECT& r) {
   return out;
 }
 
+// pixman's public layout of a region's rectangles is a header of two longs
+// and the rectangles after it. block holds bands, a region's own rectangles,
+// after a first box left for that header: a region laid over it, copied, gives
+// pixman's own copy of them without pixman sorting them again.
+void adopt(pixman_region32_t& region, std::vector<pixman_box32_t>& block) {
+  static_assert(sizeof(pixman_region32_data_t) == sizeof(pixman_box32_t));
+  const std::span<const pixman_box32_t> bands(block.begin() + 1, block.end());
+  if (bands.size() == 1) {
+    pixman_region32_init_rect(&region, bands[0].x1, bands[0].y1, static_cast<unsigned>(bands[0].x2 - bands[0].x1),
+                              static_cast<unsigned>(bands[0].y2 - bands[0].y1));
+    return;
+  }
+  const auto count = static_cast<long>(bands.size());
+  const pixman_region32_data_t header{count, count};
+  std::memcpy(block.data(), &header, sizeof header);
+  pixman_region32_t laid_over{{INT32_MAX, bands.front().y1, INT32_MIN, bands.back().y2},
+                              reinterpret_cast<pixman_region32_data_t*>(block.data())};
+  for (const pixman_box32_t& b : bands) {
+    laid_over.extents.x1 = std::min(laid_over.extents.x1, b.x1);
+    laid_over.extents.x2 = std::max(laid_over.extents.x2, b.x2);
+  }
+  pixman_region32_init(&region);
+  pixman_region32_copy(&region, &laid_over);
+}
+
 }  // namespace
 
 Region::Region() { pixman_region32_init(&region_); }
@@ -33,7 +62,11 @@ Region::Region(const std::vector<RECT>& rects) {
     LONG l = clamp(r.left), t = clamp(r.top), rt = clamp(r.right), b = clamp(r.bottom);
     if (rt > l && b > t) boxes.push_back(pixman_box32_t{l, t, rt, b});
   }
-  if (boxes.empty() || !pixman_region32_init_rects(&region_, boxes.data(), static_cast<int>(boxes.size())))
+  thread_local std::vector<pixman_box32_t> block;
+  block.assign(1, pixman_box32_t{});
+  if (boxes.size() > 1 && sweep_union(boxes, block))
+    adopt(region_, block);
+  else if (boxes.empty() || !pixman_region32_init_rects(&region_, boxes.data(), static_cast<int>(boxes.size())))
     pixman_region32_init(&region_);
 }
 Region::Region(const Region& other) {

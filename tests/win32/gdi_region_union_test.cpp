@@ -1,0 +1,92 @@
+// A region made from many rectangles at once is the region made by uniting
+// them one by one: the same rectangles in the same bands, for sets at random
+// (seeded) that overlap, touch, nest, repeat and hold empty ones.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <random>
+#include <vector>
+
+#include "gdi/region.h"
+
+namespace {
+
+std::vector<std::array<LONG, 4>> boxes(const w32::Region& region) {
+  std::vector<std::array<LONG, 4>> out;
+  for (const RECT& r : region.rects()) out.push_back({r.left, r.top, r.right, r.bottom});
+  return out;
+}
+
+w32::Region united_one_by_one(const std::vector<RECT>& rects) {
+  w32::Region region;
+  for (const RECT& r : rects) region.unite(r);
+  return region;
+}
+
+struct Layout {
+  const char* name;
+  int count;
+  LONG area;      // coordinates fall in 0..area
+  LONG largest;   // the largest width and height
+  int grid;       // coordinates on multiples of grid, so that edges meet
+};
+
+TEST(RegionUnion, ManyRectanglesMakeTheRegionTheyMakeOneByOne) {
+  const Layout layouts[] = {
+      {"two", 2, 20, 10, 1},
+      {"a few touching", 6, 12, 6, 3},
+      {"small, on a coarse grid", 40, 40, 12, 4},
+      {"many apart", 300, 2000, 30, 1},
+      {"many overlapping", 300, 100, 40, 1},
+      {"many touching", 400, 60, 12, 2},
+      {"wide, over far rows", 200, 100000, 3000, 7},
+      {"tiny and dense", 2000, 200, 4, 1},
+  };
+  std::mt19937 random(20);
+  for (const Layout& layout : layouts) {
+    for (int round = 0; round < 20; ++round) {
+      std::uniform_int_distribution<LONG> at(0, layout.area / layout.grid), size(0, layout.largest / layout.grid);
+      std::vector<RECT> rects;
+      for (int i = 0; i < layout.count; ++i) {
+        const LONG left = at(random) * layout.grid, top = at(random) * layout.grid;
+        // Some empty, some turned inside out, some repeats of the one before.
+        if (i > 0 && i % 17 == 0) rects.push_back(rects.back());
+        else rects.push_back(RECT{left, top, left + size(random) * layout.grid, top + size(random) * layout.grid});
+        if (i % 23 == 5) std::swap(rects.back().left, rects.back().right);
+      }
+      const w32::Region expected = united_one_by_one(rects), made(rects);
+      EXPECT_EQ(boxes(made), boxes(expected)) << layout.name << ", round " << round;
+      EXPECT_TRUE(made == expected) << layout.name << ", round " << round;
+      EXPECT_EQ(made.bounds().left, expected.bounds().left) << layout.name;
+      EXPECT_EQ(made.bounds().right, expected.bounds().right) << layout.name;
+    }
+  }
+}
+
+// Rows of tiny children and a column of tall ones, as a crowded container
+// holds, and the same set given in reverse: the bands do not depend on order.
+TEST(RegionUnion, ChildrenInRowsAndColumns) {
+  std::vector<RECT> rects;
+  for (int i = 0; i < 2500; ++i) rects.push_back(RECT{(i % 50) * 6, (i / 50) * 4, (i % 50) * 6 + 4, (i / 50) * 4 + 3});
+  for (int i = 0; i < 50; ++i) rects.push_back(RECT{300 + i * 2, i, 302 + i * 2, 400 - i});
+  const w32::Region expected = united_one_by_one(rects), made(rects);
+  EXPECT_EQ(boxes(made), boxes(expected));
+  const std::vector<RECT> reversed(rects.rbegin(), rects.rend());
+  EXPECT_EQ(boxes(w32::Region(reversed)), boxes(expected));
+}
+
+// Rectangles stacked deep over one another, too many for the sweep, still
+// make the right region.
+TEST(RegionUnion, DeepPilesStillUnite) {
+  std::vector<RECT> rects;
+  for (LONG i = 0; i < 3000; ++i) rects.push_back(RECT{i, i, 6000 - i, 6000 - i % 97});
+  EXPECT_EQ(boxes(w32::Region(rects)), boxes(united_one_by_one(rects)));
+}
+
+TEST(RegionUnion, NothingButEmptyRectanglesMakesAnEmptyRegion) {
+  const std::vector<RECT> rects{{5, 5, 5, 9}, {3, 4, 1, 8}, {0, 0, 0, 0}};
+  EXPECT_TRUE(w32::Region(rects).empty());
+  EXPECT_TRUE(w32::Region(std::vector<RECT>{}).empty());
+}
+
+}  // namespace
