@@ -37,11 +37,11 @@ int combine_clip(HDC hdc, const RECT& logical, bool exclude) {
 int WINAPI GetClipBox(HDC hdc, LPRECT lprect) {
   Dc* dc = find_dc(hdc);
   if (!dc || !lprect) return ERROR;
-  POINT o = logical_offset(*dc);
-  Region logical = dc->clip.region;
-  logical.offset(-o.x, -o.y);
-  *lprect = logical.bounds();
-  return region_type(logical);
+  const POINT o = logical_offset(*dc);
+  const Region& clip = dc->clip.region;
+  *lprect = clip.bounds();
+  if (!clip.empty()) *lprect = RECT{lprect->left - o.x, lprect->top - o.y, lprect->right - o.x, lprect->bottom - o.y};
+  return region_type(clip);
 }
 
 int WINAPI GetClipRgn(HDC hdc, HRGN hrgn) {

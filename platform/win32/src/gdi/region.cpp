@@ -103,6 +103,10 @@ std::vector<RECT> Region::rects() const {
   return out;
 }
 
+size_t Region::count() const {
+  return static_cast<size_t>(pixman_region32_n_rects(const_cast<pixman_region32_t*>(&region_)));
+}
+
 bool Region::contains(POINT p) const {
   return pixman_region32_contains_point(const_cast<pixman_region32_t*>(&region_), p.x, p.y, nullptr);
 }

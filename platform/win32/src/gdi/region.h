@@ -26,6 +26,8 @@ class Region {
   // The bounding rectangle; all zero when empty.
   RECT bounds() const;
   std::vector<RECT> rects() const;
+  // How many rectangles rects() gives.
+  size_t count() const;
   bool contains(POINT point) const;
   // Whether any pixel of rect is in the region.
   bool overlaps(const RECT& rect) const;

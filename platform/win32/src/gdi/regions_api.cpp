@@ -18,7 +18,7 @@ namespace w32::gdi {
 
 int region_type(const Region& r) {
   if (r.empty()) return NULLREGION;
-  return r.rects().size() == 1 ? SIMPLEREGION : COMPLEXREGION;
+  return r.count() == 1 ? SIMPLEREGION : COMPLEXREGION;
 }
 
 }  // namespace w32::gdi

@@ -18,7 +18,7 @@ bool store_region(HRGN handle, const Region& region) {
 
 int region_type(const Region& region) {
   if (region.empty()) return NULLREGION;
-  return region.rects().size() == 1 ? SIMPLEREGION : COMPLEXREGION;
+  return region.count() == 1 ? SIMPLEREGION : COMPLEXREGION;
 }
 
 }  // namespace w32::paint
