@@ -4,8 +4,8 @@
 
 #include <array>
 #include <cstdint>
-#include <cstring>
 
+#include "common/string_words.h"
 #include "windows.h"
 
 namespace w32::atoms {
@@ -21,8 +21,9 @@ ATOM add(LPCSTR name);
 // GetPropA starts here.
 struct Recent {
   const char* where = nullptr;
-  char spelling[24] = {};  // zero past the end
+  uint64_t spelling[3] = {};  // the name's words, zero past the end
   ATOM atom = 0;
+  uint8_t size = 0;
 };
 constexpr int kRecentBits = 8;
 extern std::array<Recent, size_t{1} << kRecentBits> recent;
@@ -31,16 +32,28 @@ inline Recent& recent_slot(LPCSTR name) {
   return recent[(reinterpret_cast<uintptr_t>(name) * 0x9E3779B97F4A7C15ull) >> (64 - kRecentBits)];
 }
 
-// find() when the name is not among the recent ones, or is an integer atom.
-ATOM find_and_remember(LPCSTR name);
+// The name is spelled as the one seen. Its size tells which word ends it, so
+// that each word is one compare; a word is read only when the ones before it
+// matched, which means the name goes on into it.
+inline bool spelled_as_seen(const Recent& seen, LPCSTR name) {
+  const size_t last = seen.size / 8;
+  for (size_t word = 0; word < last; ++word)
+    if (string_words::word_at(name + 8 * word) != seen.spelling[word]) return false;
+  const uint64_t up_to_end = ~0ull >> (8 * (7 - seen.size % 8));  // the last word's characters and its zero
+  return ((string_words::word_at(name + 8 * last) ^ seen.spelling[last]) & up_to_end) == 0;
+}
+
+// find() of a MAKEINTATOM value.
+ATOM integer_atom(LPCSTR name);
+// find() of a name not among the recent ones; it is remembered in seen.
+ATOM find_and_remember(LPCSTR name, Recent& seen);
 
 // The atom for a name already in the table, 0 if there is none.
 inline ATOM find(LPCSTR name) {
-  if (!IS_INTRESOURCE(name)) {
-    const Recent& seen = recent_slot(name);
-    if (seen.where == name && std::strcmp(seen.spelling, name) == 0) return seen.atom;
-  }
-  return find_and_remember(name);
+  if (IS_INTRESOURCE(name)) return integer_atom(name);
+  Recent& seen = recent_slot(name);
+  if (seen.where == name && spelled_as_seen(seen, name)) return seen.atom;
+  return find_and_remember(name, seen);
 }
 // The name as first added, or "" for an unknown atom.
 const char* name_of(ATOM atom);
