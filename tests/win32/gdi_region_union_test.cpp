@@ -3,6 +3,7 @@
 // (seeded) that overlap, touch, nest, repeat and hold empty ones.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <random>
 #include <vector>
@@ -63,16 +64,21 @@ TEST(RegionUnion, ManyRectanglesMakeTheRegionTheyMakeOneByOne) {
   }
 }
 
-// Rows of tiny children and a column of tall ones, as a crowded container
-// holds, and the same set given in reverse: the bands do not depend on order.
-TEST(RegionUnion, ChildrenInRowsAndColumns) {
-  std::vector<RECT> rects;
-  for (int i = 0; i < 2500; ++i) rects.push_back(RECT{(i % 50) * 6, (i / 50) * 4, (i % 50) * 6 + 4, (i / 50) * 4 + 3});
-  for (int i = 0; i < 50; ++i) rects.push_back(RECT{300 + i * 2, i, 302 + i * 2, 400 - i});
-  const w32::Region expected = united_one_by_one(rects), made(rects);
-  EXPECT_EQ(boxes(made), boxes(expected));
-  const std::vector<RECT> reversed(rects.rbegin(), rects.rend());
-  EXPECT_EQ(boxes(w32::Region(reversed)), boxes(expected));
+// Rows of tiny children as a crowded container holds them, given in reading
+// order, in the reverse order (as the z-order lists windows made in reading
+// order), shuffled, and with a column of tall ones after them: the bands do
+// not depend on the order.
+TEST(RegionUnion, ChildrenInRowsInAnyOrder) {
+  std::vector<RECT> rows;
+  for (int i = 0; i < 2500; ++i) rows.push_back(RECT{(i % 50) * 6, (i / 50) * 4, (i % 50) * 6 + 4, (i / 50) * 4 + 3});
+  const w32::Region expected = united_one_by_one(rows);
+  std::vector<RECT> shuffled = rows;
+  std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(7));
+  for (const std::vector<RECT>& order : {rows, std::vector<RECT>(rows.rbegin(), rows.rend()), shuffled})
+    EXPECT_EQ(boxes(w32::Region(order)), boxes(expected));
+  std::vector<RECT> with_column = rows;
+  for (int i = 0; i < 50; ++i) with_column.push_back(RECT{300 + i * 2, i, 302 + i * 2, 400 - i});
+  EXPECT_EQ(boxes(w32::Region(with_column)), boxes(united_one_by_one(with_column)));
 }
 
 // Rectangles stacked deep over one another, too many for the sweep, still

@@ -22,10 +22,18 @@ void count_into(std::span<const Box> from, std::vector<Box>& to, Key key, int32_
   for (const Box& b : from) to[starts[static_cast<size_t>(key(b) - lowest)]++] = b;
 }
 
-// The rectangles ordered by top, then left. Where the coordinates span little
-// beside the count, two counting passes (by left, then by top) put them in
-// place; elsewhere they are sorted.
-void order_by_top_then_left(std::span<const Box> rects, std::vector<Box>& ordered) {
+bool before(const Box& a, const Box& b) { return a.y1 != b.y1 ? a.y1 < b.y1 : a.x1 < b.x1; }
+
+// The rectangles ordered by top, then left: as they come or reversed where
+// they come so, as windows made in reading order do; elsewhere in ordered.
+// Where the coordinates span little beside the count, two counting passes (by
+// left, then by top) put them in place; elsewhere they are sorted.
+std::span<const Box> order_by_top_then_left(std::span<const Box> rects, std::vector<Box>& ordered) {
+  if (std::is_sorted(rects.begin(), rects.end(), before)) return rects;
+  if (std::is_sorted(rects.rbegin(), rects.rend(), before)) {
+    ordered.assign(rects.rbegin(), rects.rend());
+    return ordered;
+  }
   const auto [left_min, left_max] = std::minmax_element(rects.begin(), rects.end(), [](const Box& a, const Box& b) {
     return a.x1 < b.x1;
   });
@@ -35,14 +43,13 @@ void order_by_top_then_left(std::span<const Box> rects, std::vector<Box>& ordere
   const int64_t few = 4 * static_cast<int64_t>(rects.size());
   if (int64_t{left_max->x1} - left_min->x1 > few || int64_t{top_max->y1} - top_min->y1 > few) {
     ordered.assign(rects.begin(), rects.end());
-    std::sort(ordered.begin(), ordered.end(), [](const Box& a, const Box& b) {
-      return a.y1 != b.y1 ? a.y1 < b.y1 : a.x1 < b.x1;
-    });
-    return;
+    std::sort(ordered.begin(), ordered.end(), before);
+    return ordered;
   }
   thread_local std::vector<Box> by_left;
   count_into(rects, by_left, [](const Box& b) { return b.x1; }, left_min->x1, left_max->x1);
   count_into(by_left, ordered, [](const Box& b) { return b.y1; }, top_min->y1, top_max->y1);
+  return ordered;
 }
 
 // Appends the band of rows top..bottom covered by active (ordered by left) to
@@ -75,8 +82,8 @@ void add_band(const std::vector<Box>& active, int32_t top, int32_t bottom, std::
 }  // namespace
 
 bool sweep_union(std::span<const Box> rects, std::vector<Box>& bands) {
-  thread_local std::vector<Box> ordered, active, merged;
-  order_by_top_then_left(rects, ordered);
+  thread_local std::vector<Box> scratch, active, merged;
+  const std::span<const Box> ordered = order_by_top_then_left(rects, scratch);
   active.clear();
   // Each step looks at every rectangle that crosses its row: allowed a few
   // times the count, as rectangles apart from one another need.

@@ -56,8 +56,8 @@ void adopt(pixman_region32_t& region, std::vector<pixman_box32_t>& block) {
 Region::Region() { pixman_region32_init(&region_); }
 Region::Region(const RECT& rect) : region_(from_rect(rect)) {}
 Region::Region(const std::vector<RECT>& rects) {
-  std::vector<pixman_box32_t> boxes;
-  boxes.reserve(rects.size());
+  thread_local std::vector<pixman_box32_t> boxes;
+  boxes.clear();
   for (const RECT& r : rects) {
     LONG l = clamp(r.left), t = clamp(r.top), rt = clamp(r.right), b = clamp(r.bottom);
     if (rt > l && b > t) boxes.push_back(pixman_box32_t{l, t, rt, b});

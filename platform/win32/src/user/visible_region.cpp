@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "common/scratch.h"
 #include "screen/framebuffer.h"
 #include "user/child_index.h"
 #include "user/paint_geometry.h"
@@ -19,11 +20,9 @@ void subtract_all(Region& region, const std::vector<RECT>& rects) {
 }
 
 // The children of container over a screen rectangle.
-std::vector<Window*> children_over(const Window& container, POINT origin, const RECT& screen,
-                                   child_index::Order order = child_index::Order::topmost_first) {
-  std::vector<Window*> found;
+void children_over(const Window& container, POINT origin, const RECT& screen, std::vector<Window*>& found,
+                   child_index::Order order = child_index::Order::topmost_first) {
   child_index::overlapping(container, offset_rect(screen, negated(origin)), found, order);
-  return found;
 }
 
 // Takes away the shown siblings that lie above window.
@@ -34,26 +33,30 @@ void subtract_siblings_above(Region& region, const Window& window) {
   const RECT bounds = region.bounds();
   // A window out of the z-order, as while it is destroyed, has every sibling above it.
   const bool linked = zorder::is_linked(window);
-  std::vector<RECT> above;
-  for (const Window* sibling : children_over(container, origin, bounds)) {
+  Scratch<Window*> siblings;
+  children_over(container, origin, bounds, *siblings);
+  Scratch<RECT> above;
+  for (const Window* sibling : *siblings) {
     if (linked && sibling->z_key >= window.z_key) break;
     if (!(sibling->style & WS_VISIBLE)) continue;
     const RECT rect = window_rect_on_screen(*sibling);
-    if (rects_overlap(rect, bounds)) above.push_back(rect);
+    if (rects_overlap(rect, bounds)) above->push_back(rect);
   }
-  subtract_all(region, above);
+  subtract_all(region, *above);
 }
 
 void subtract_children(Region& region, const Window& window) {
   const RECT bounds = region.bounds();
   const POINT origin = client_origin_on_screen(window);
-  std::vector<RECT> covered;
-  for (const Window* child : children_over(window, origin, bounds, child_index::Order::any)) {
+  Scratch<Window*> children;
+  children_over(window, origin, bounds, *children, child_index::Order::any);
+  Scratch<RECT> covered;
+  for (const Window* child : *children) {
     if (!(child->style & WS_VISIBLE)) continue;
     const RECT rect = offset_rect(child->rect, origin);
-    if (rects_overlap(rect, bounds)) covered.push_back(rect);
+    if (rects_overlap(rect, bounds)) covered->push_back(rect);
   }
-  subtract_all(region, covered);
+  subtract_all(region, *covered);
 }
 
 // Clips region to the ancestors of window and what lies above them. With
