@@ -325,17 +325,6 @@ Rop rop2_for(int mode, uint32_t src) {
   return Rop{(src & d1) | (~src & d0), (src & x1) | (~src & x0)};
 }
 
-WIDE_VECTOR_CLONES void blend_row(uint32_t* row, const uint8_t* coverage, int n, uint32_t color, uint32_t keep) {
-  const uint32_t color_rb = color & 0xFF00FFu, color_g = color & 0x00FF00u;
-  for (int i = 0; i < n; ++i) {
-    const uint32_t a = coverage[i], d = row[i];
-    const uint32_t rb = ((color_rb * a + (d & 0xFF00FFu) * (255 - a) + 0x800080u) >> 8) & 0xFF00FFu;
-    const uint32_t g = ((color_g * a + (d & 0x00FF00u) * (255 - a) + 0x008000u) >> 8) & 0x00FF00u;
-    const uint32_t v = a == 0 ? d : a == 255 ? color : rb | g;
-    row[i] = (d & ~keep) | (v & keep);
-  }
-}
-
 RECT intersect(const RECT& a, const RECT& b) {
   return RECT{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
               std::min(a.bottom, b.bottom)};

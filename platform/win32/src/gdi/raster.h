@@ -57,9 +57,10 @@ void fill_rect(const Surface& s, const Clip& clip, const RECT& rect, const Paint
 void fill_rects(const Surface& s, const Clip& clip, const std::vector<RECT>& rects, const Paint& paint);
 // Fills every pixel of shape (surface coordinates) within clip.
 void fill_region(const Surface& s, const Clip& clip, const Region& shape, const Paint& paint);
-// Puts color over n pixels of a row by their coverage (0 to 255), rounding
-// each channel to nearest; only the bits in keep change.
-void blend_row(uint32_t* row, const uint8_t* coverage, int n, uint32_t color, uint32_t keep);
+// Puts color over rows of n pixels by their coverage (0 to 255, a byte a pixel),
+// rounding each channel to nearest; only the bits in keep change.
+void blend_rows(uint32_t* pixels, ptrdiff_t stride, const uint8_t* coverage, ptrdiff_t coverage_stride, int n,
+                int rows, uint32_t color, uint32_t keep);
 // Records that rect (already within the surface) changed.
 void add_damage(const Surface& s, const RECT& rect);
 

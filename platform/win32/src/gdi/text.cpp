@@ -22,16 +22,17 @@ void draw_glyph(const Surface& s, const Clip& clip, const RECT& limit, const Gly
   for (const RECT& c : clip_rects_across(clip, box)) {
     RECT part = intersect(box, c);
     if (is_empty(part)) continue;
-    for (int y = part.top; y < part.bottom; ++y) {
-      uint32_t* row = s.row(y) + part.left;
-      const uint8_t* cov = g.coverage.data() + static_cast<size_t>(y - gy) * g.width + (part.left - gx);
-      const int n = part.right - part.left;
-      if (!s.mono) {
-        blend_row(row, cov, n, color, s.keep);
-        continue;
+    const int n = part.right - part.left;
+    const uint8_t* first = g.coverage.data() + static_cast<size_t>(part.top - gy) * g.width + (part.left - gx);
+    if (!s.mono) {
+      blend_rows(s.row(part.top) + part.left, s.stride, first, g.width, n, part.bottom - part.top, color, s.keep);
+    } else {
+      for (int y = part.top; y < part.bottom; ++y) {
+        uint32_t* row = s.row(y) + part.left;
+        const uint8_t* cov = first + static_cast<size_t>(y - part.top) * g.width;
+        for (int x = 0; x < n; ++x)
+          if (cov[x] >= 128) row[x] = (row[x] & ~s.keep) | (color & s.keep);
       }
-      for (int x = 0; x < n; ++x)
-        if (cov[x] >= 128) row[x] = (row[x] & ~s.keep) | (color & s.keep);
     }
     add_damage(s, part);
   }
