@@ -23,6 +23,16 @@ int count_tree(HWND parent) {
   return n;
 }
 
+// Every level of the tree reads the same from the top down and from the bottom up.
+void expect_order_whole(HWND parent) {
+  std::vector<HWND> down, up;
+  for (HWND h = GetWindow(parent, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT)) down.push_back(h);
+  if (!down.empty())
+    for (HWND h = GetWindow(down.front(), GW_HWNDLAST); h; h = GetWindow(h, GW_HWNDPREV)) up.insert(up.begin(), h);
+  ASSERT_EQ(down, up);
+  for (HWND h : down) expect_order_whole(h);
+}
+
 TEST_P(RandomOperations, KeepTheTreeAndTheCountsWhole) {
   std::mt19937 random(GetParam());
   auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
@@ -61,6 +71,7 @@ TEST_P(RandomOperations, KeepTheTreeAndTheCountsWhole) {
       case 11: EnableWindow(a, pick(2)); break;
     }
     if (pick(3) == 0) pump(1000);
+    if (step % 100 == 0) expect_order_whole(GetDesktopWindow());
   }
   pump(1000);
   EXPECT_GT(seen.size(), 200u);
@@ -68,6 +79,7 @@ TEST_P(RandomOperations, KeepTheTreeAndTheCountsWhole) {
   for (HWND h : seen) live += IsWindow(h) ? 1 : 0;
   EXPECT_EQ(Win32HostCount(WIN32_COUNT_WINDOWS), live);
   EXPECT_EQ(count_tree(GetDesktopWindow()), live);
+  expect_order_whole(GetDesktopWindow());
   for (HWND h : seen) DestroyWindow(h);
   EXPECT_EQ(Win32HostCount(WIN32_COUNT_WINDOWS), 0);
   EXPECT_EQ(Win32HostCount(WIN32_COUNT_PROPERTIES), 0);

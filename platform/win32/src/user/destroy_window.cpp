@@ -57,7 +57,7 @@ void free_tree(Window& w) {
   if (w.destroyed) return;
   forget(w);
   zorder::unlink(w);
-  w.children.clear();
+  zorder::forget_children(w);
   w.child_index.reset();
   retire_window(w);
 }

@@ -64,9 +64,10 @@ struct Window {
   // Ascends down the z-order among siblings, with gaps so that a window moved
   // in the order needs a new key of its own only (zorder.cpp keeps them).
   uint64_t z_key = 0;
-  // Where the window was last found among its siblings: a walk through them
-  // asks for each one's place in turn, and that place is checked first.
-  mutable size_t z_place = 0;
+  // The siblings just above and below it (nullptr at the ends, and while the
+  // window has no place), so that walking the order needs no search.
+  Window* z_above = nullptr;
+  Window* z_below = nullptr;
   // The children by place, once there are many of them, and where this window
   // is filed in its container's (child_index.cpp keeps them).
   std::unique_ptr<ChildIndex, ChildIndexDeleter> child_index;

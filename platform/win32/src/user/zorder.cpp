@@ -31,30 +31,40 @@ List::iterator band_end(List& list, const Window& window) {
 
 List& siblings(const Window& window) { return container_of(window)->children; }
 
-constexpr size_t kNowhere = ~size_t{0};
-
-// The window's index in the list: where it was last, or found by its key;
-// kNowhere when it is not there.
-size_t index_of(const List& list, const Window& window) {
-  if (window.z_place < list.size() && list[window.z_place] == &window) return window.z_place;
+// The window's place in the list, found by its key; end() when it is not there.
+List::iterator position(List& list, const Window& window) {
   auto at = std::lower_bound(list.begin(), list.end(), window.z_key,
                              [](const Window* w, uint64_t key) { return w->z_key < key; });
-  if (at == list.end() || *at != &window) return kNowhere;
-  window.z_place = static_cast<size_t>(at - list.begin());
-  return window.z_place;
+  return at != list.end() && *at == &window ? at : list.end();
 }
 
-// The window's place in the list; end() when it is not there.
-List::iterator position(List& list, const Window& window) {
-  const size_t i = index_of(list, window);
-  return i == kNowhere ? list.end() : list.begin() + static_cast<std::ptrdiff_t>(i);
+// Links list[i - 1] and list[i] as neighbours, either of them past an end.
+void join(List& list, size_t i) {
+  Window* upper = i > 0 && i <= list.size() ? list[i - 1] : nullptr;
+  Window* lower = i < list.size() ? list[i] : nullptr;
+  if (upper) upper->z_below = lower;
+  if (lower) lower->z_above = upper;
 }
 
-// The window at index i, which the next question about its place finds there.
-Window* found_at(const List& list, size_t i) {
-  Window* w = list[i];
-  w->z_place = i;
-  return w;
+void join_all(List& list) {
+  for (size_t i = 0; i <= list.size(); ++i) join(list, i);
+}
+
+void take_out(List& list, List::iterator self) {
+  Window& window = **self;
+  const size_t i = static_cast<size_t>(self - list.begin());
+  list.erase(self);
+  window.z_above = window.z_below = nullptr;
+  join(list, i);
+}
+
+// Puts the window in before `at` and returns its index.
+size_t put_in(List& list, List::iterator at, Window& window) {
+  const auto inserted = list.insert(at, &window);
+  const size_t i = static_cast<size_t>(inserted - list.begin());
+  join(list, i);
+  join(list, i + 1);
+  return i;
 }
 
 void renumber(List& list) {
@@ -95,6 +105,7 @@ void keep_owned_above(Window& owner, List& list) {
   list.erase(std::remove_if(list.begin(), list.end(), [&](Window* w) { return w->owner == &owner; }), list.end());
   list.insert(std::find(list.begin(), list.end(), &owner), owned.begin(), owned.end());
   renumber(list);
+  join_all(list);
   for (Window* w : owned) paint::took_place(*w);
   for (Window* w : owned) keep_owned_above(*w, list);
 }
@@ -106,7 +117,7 @@ void unlink(Window& window) {
   auto self = position(container.children, window);
   if (self == container.children.end()) return;
   paint::leaving_place(window);
-  container.children.erase(self);
+  take_out(container.children, self);
   child_index::left(container, window);
 }
 
@@ -116,7 +127,7 @@ void place(Window& window, Window& container, HWND insert_after) {
   const bool moving = self != list.end();
   if (moving) {
     paint::leaving_place(window);
-    list.erase(self);
+    take_out(list, self);
   }
   if (insert_after == HWND_TOPMOST && is_top_level(window)) window.ex_style |= WS_EX_TOPMOST;
   if (insert_after == HWND_NOTOPMOST && is_top_level(window)) window.ex_style &= ~static_cast<DWORD>(WS_EX_TOPMOST);
@@ -128,8 +139,7 @@ void place(Window& window, Window& container, HWND insert_after) {
     auto found = after ? position(list, *after) : list.end();
     if (found != list.end()) at = std::clamp(found + 1, band_begin(list, window), band_end(list, window));
   }
-  const auto inserted = list.insert(at, &window);
-  give_key(list, static_cast<size_t>(inserted - list.begin()));
+  give_key(list, put_in(list, at, window));
   if (!moving) child_index::joined(container, window);
   if (is_top_level(window)) keep_owned_above(window, list);
   paint::took_place(window);
@@ -152,16 +162,12 @@ bool is_linked(const Window& window) {
   return position(list, window) != list.end();
 }
 
-Window* above(const Window& window) {
-  const List& list = siblings(window);
-  const size_t self = index_of(list, window);
-  return self == kNowhere || self == 0 ? nullptr : found_at(list, self - 1);
-}
+Window* above(const Window& window) { return window.z_above; }
+Window* below(const Window& window) { return window.z_below; }
 
-Window* below(const Window& window) {
-  const List& list = siblings(window);
-  const size_t self = index_of(list, window);
-  return self == kNowhere || self + 1 == list.size() ? nullptr : found_at(list, self + 1);
+void forget_children(Window& container) {
+  for (Window* child : container.children) child->z_above = child->z_below = nullptr;
+  container.children.clear();
 }
 
 }  // namespace w32::zorder

@@ -1,6 +1,7 @@
 // The z-order: each window sits in its container's children, topmost first,
 // each with a key that ascends down the list, so that a window's place is
-// found by a binary search and siblings compare by their keys.
+// found by a binary search and siblings compare by their keys, and linked to
+// its neighbours.
 // Among top-level windows the WS_EX_TOPMOST ones stay above the others.
 #pragma once
 
@@ -19,5 +20,7 @@ bool is_linked(const Window& window);
 // The window's sibling just above it, or nullptr when it is the topmost.
 Window* above(const Window& window);
 Window* below(const Window& window);
+// Empties the children of a window being freed, which keep no place.
+void forget_children(Window& container);
 
 }  // namespace w32::zorder
