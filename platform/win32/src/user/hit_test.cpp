@@ -30,16 +30,25 @@ void children_at(const Window& parent, POINT pt, POINT origin, std::vector<Windo
   child_index::overlapping(parent, RECT{left, top, left + 1, top + 1}, found);
 }
 
+void collect(const Window& parent, POINT origin, POINT pt, std::vector<Window*>& out);
+
+// The child w and what lies under pt within it, deepest first.
+void collect_child(Window& w, POINT origin, POINT pt, std::vector<Window*>& out) {
+  if (!holds_points(w) || !inside(offset(w.rect, origin), pt)) return;
+  RECT client = offset(w.client, origin);
+  if (!(w.style & (WS_MINIMIZE | WS_DISABLED)) && inside(client, pt)) collect(w, {client.left, client.top}, pt, out);
+  out.push_back(&w);
+}
+
 void collect(const Window& parent, POINT origin, POINT pt, std::vector<Window*>& out) {
+  // Without an index the children are walked where they are.
+  if (!parent.child_index) {
+    for (Window* w : parent.children) collect_child(*w, origin, pt, out);
+    return;
+  }
   Scratch<Window*> children;
   children_at(parent, pt, origin, *children);
-  for (Window* w : *children) {
-    if (!holds_points(*w) || !inside(offset(w->rect, origin), pt)) continue;
-    RECT client = offset(w->client, origin);
-    if (!(w->style & (WS_MINIMIZE | WS_DISABLED)) && inside(client, pt))
-      collect(*w, {client.left, client.top}, pt, out);
-    out.push_back(w);
-  }
+  for (Window* w : *children) collect_child(*w, origin, pt, out);
 }
 
 LPARAM point_lparam(POINT pt) { return MAKELPARAM(static_cast<SHORT>(pt.x), static_cast<SHORT>(pt.y)); }
