@@ -343,6 +343,13 @@ std::span<const RECT> clip_rects_across(const Clip& clip, const RECT& r) {
   return std::span<const RECT>(first, last);
 }
 
+// How many of the band's rectangles the columns of r meet, counted up to three.
+int pieces_across(std::span<const RECT>::iterator band, std::span<const RECT>::iterator end, const RECT& r) {
+  int pieces = 0;
+  for (auto c = band; c != end && pieces < 3; ++c) pieces += c->left < r.right && r.left < c->right;
+  return pieces;
+}
+
 void fill_rect(const Surface& s, const Clip& clip, const RECT& rect, const Paint& paint) {
   RECT r = intersect(rect, clip.bounds);
   if (is_empty(r)) return;
@@ -352,11 +359,15 @@ void fill_rect(const Surface& s, const Clip& clip, const RECT& rect, const Paint
   for (auto band = across.begin(); band != across.end();) {
     const auto end = std::find_if(band, across.end(), [&](const RECT& c) { return c.top != band->top; });
     const int top = std::max(band->top, r.top), bottom = std::min(band->bottom, r.bottom);
-    if (end - band == 1) {
-      const RECT part = intersect(r, *band);
-      if (!is_empty(part)) painter.paint(part);
-    } else if (top < bottom) {
+    if (top < bottom && pieces_across(band, end, r) > 2) {
       painter.paint_band(std::span<const RECT>(band, end), top, bottom, r.left, r.right);
+    } else if (top < bottom) {
+      // One or two pieces, as the sides of a frame in a ring of a clip: each
+      // filled whole takes the loops of its width.
+      for (auto c = band; c != end; ++c) {
+        const RECT part = intersect(r, *c);
+        if (!is_empty(part)) painter.paint(part);
+      }
     }
     band = end;
   }
