@@ -1,5 +1,6 @@
 // A region made from many rectangles at once is the region made by uniting
-// them one by one: the same rectangles in the same bands, for sets at random
+// them one by one, and a region less many rectangles at once is the region
+// less each in turn: the same rectangles in the same bands, for sets at random
 // (seeded) that overlap, touch, nest, repeat and hold empty ones.
 #include <gtest/gtest.h>
 
@@ -64,6 +65,41 @@ TEST(RegionUnion, ManyRectanglesMakeTheRegionTheyMakeOneByOne) {
   }
 }
 
+w32::Region less_one_by_one(w32::Region region, const std::vector<RECT>& rects) {
+  for (const RECT& r : rects) region.subtract(r);
+  return region;
+}
+
+// Taking many rectangles away at once from a rectangle, from a region of
+// several and from an empty one leaves what taking them away one by one does.
+TEST(RegionUnion, ManyRectanglesTakenAwayLeaveWhatTheyLeaveOneByOne) {
+  std::mt19937 random(21);
+  std::uniform_int_distribution<LONG> at(-20, 220), size(0, 30);
+  w32::Region two_parts(RECT{0, 0, 100, 80});
+  two_parts.unite(RECT{120, 40, 200, 200});
+  const w32::Region froms[] = {w32::Region(RECT{10, 10, 190, 170}), w32::Region(RECT{0, 0, 3, 3}), two_parts,
+                               w32::Region()};
+  for (int round = 0; round < 60; ++round) {
+    std::vector<RECT> rects;
+    const int count = round % 3 == 0 ? 2 : round * 7;
+    for (int i = 0; i < count; ++i) {
+      const LONG left = at(random), top = at(random);
+      rects.push_back(RECT{left, top, left + size(random), top + size(random)});
+    }
+    for (const w32::Region& from : froms) {
+      w32::Region at_once = from;
+      at_once.subtract(rects);
+      EXPECT_EQ(boxes(at_once), boxes(less_one_by_one(from, rects))) << "round " << round;
+    }
+  }
+  // Children that cover a rectangle whole, and none.
+  std::vector<RECT> tiles;
+  for (LONG y = 0; y < 40; y += 10)
+    for (LONG x = 0; x < 40; x += 10) tiles.push_back(RECT{x, y, x + 10, y + 10});
+  EXPECT_TRUE(w32::Region(RECT{0, 0, 40, 40}).subtract(tiles).empty());
+  EXPECT_EQ(boxes(w32::Region(RECT{0, 0, 40, 40}).subtract(std::vector<RECT>{})), boxes(w32::Region(RECT{0, 0, 40, 40})));
+}
+
 // Rows of tiny children as a crowded container holds them, given in reading
 // order, in the reverse order (as the z-order lists windows made in reading
 // order), shuffled, and with a column of tall ones after them: the bands do
@@ -74,8 +110,12 @@ TEST(RegionUnion, ChildrenInRowsInAnyOrder) {
   const w32::Region expected = united_one_by_one(rows);
   std::vector<RECT> shuffled = rows;
   std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(7));
-  for (const std::vector<RECT>& order : {rows, std::vector<RECT>(rows.rbegin(), rows.rend()), shuffled})
+  const RECT container{-5, -5, 320, 210};
+  const w32::Region shown = less_one_by_one(w32::Region(container), rows);
+  for (const std::vector<RECT>& order : {rows, std::vector<RECT>(rows.rbegin(), rows.rend()), shuffled}) {
     EXPECT_EQ(boxes(w32::Region(order)), boxes(expected));
+    EXPECT_EQ(boxes(w32::Region(container).subtract(order)), boxes(shown));
+  }
   std::vector<RECT> with_column = rows;
   for (int i = 0; i < 50; ++i) with_column.push_back(RECT{300 + i * 2, i, 302 + i * 2, 400 - i});
   EXPECT_EQ(boxes(w32::Region(with_column)), boxes(united_one_by_one(with_column)));

@@ -52,47 +52,63 @@ std::span<const Box> order_by_top_then_left(std::span<const Box> rects, std::vec
   return ordered;
 }
 
-// Appends the band of rows top..bottom covered by active (ordered by left) to
-// bands, or lengthens the band above down to bottom where it has the same
-// columns and ends at top; above is where that band starts.
-void add_band(const std::vector<Box>& active, int32_t top, int32_t bottom, std::vector<Box>& bands, size_t& above) {
-  if (active.empty()) return;
-  const size_t start = bands.size();
-  Box span{active.front().x1, top, active.front().x2, bottom};
-  for (const Box& b : active) {
-    if (b.x1 > span.x2) {
-      bands.push_back(span);
-      span.x1 = b.x1;
+// Appends bands to a list from top to bottom, one span at a time from left to
+// right, joining spans that meet and lengthening the band above instead where
+// the new one continues it with the same columns.
+class BandWriter {
+ public:
+  explicit BandWriter(std::vector<Box>& bands) : bands_(bands) {}
+
+  void begin(int32_t top, int32_t bottom) {
+    start_ = bands_.size();
+    top_ = top;
+    bottom_ = bottom;
+  }
+  void span(int32_t left, int32_t right) {
+    if (bands_.size() > start_ && left <= bands_.back().x2)
+      bands_.back().x2 = std::max(bands_.back().x2, right);
+    else
+      bands_.push_back(Box{left, top_, right, bottom_});
+  }
+  void end() {
+    if (bands_.size() == start_) return;
+    const auto same_columns = [](const Box& a, const Box& b) { return a.x1 == b.x1 && a.x2 == b.x2; };
+    const auto band = bands_.begin() + static_cast<ptrdiff_t>(start_);
+    const bool continues_above = above_ < start_ && bands_[above_].y2 == top_ &&
+                                 start_ - above_ == bands_.size() - start_ &&
+                                 std::equal(band, bands_.end(), bands_.begin() + static_cast<ptrdiff_t>(above_),
+                                            same_columns);
+    if (!continues_above) {
+      above_ = start_;
+      return;
     }
-    span.x2 = std::max(span.x2, b.x2);
+    bands_.resize(start_);
+    for (size_t i = above_; i < start_; ++i) bands_[i].y2 = bottom_;
   }
-  bands.push_back(span);
-  const auto same_columns = [](const Box& a, const Box& b) { return a.x1 == b.x1 && a.x2 == b.x2; };
-  const bool continues_above = above < start && bands[above].y2 == top && start - above == bands.size() - start &&
-                               std::equal(bands.begin() + static_cast<ptrdiff_t>(start), bands.end(),
-                                          bands.begin() + static_cast<ptrdiff_t>(above), same_columns);
-  if (!continues_above) {
-    above = start;
-    return;
-  }
-  bands.resize(start);
-  for (size_t i = above; i < start; ++i) bands[i].y2 = bottom;
-}
 
-}  // namespace
+ private:
+  std::vector<Box>& bands_;
+  size_t start_ = 0, above_ = SIZE_MAX;
+  int32_t top_ = 0, bottom_ = 0;
+};
 
-bool sweep_union(std::span<const Box> rects, std::vector<Box>& bands) {
+// Sweeps down rects from row from (at most the first top; INT32_MIN for that
+// top): for each run of rows top..bottom that the same rectangles cross, down
+// to the last bottom, calls row(those rectangles ordered by left, top, bottom).
+// Runs that none crosses come with none. Gives the last bottom, or false where
+// the sweep would look at too many rectangles.
+template <class Row>
+bool sweep(std::span<const Box> rects, int32_t from, Row row, int32_t& last_bottom) {
   thread_local std::vector<Box> scratch, active, merged;
   const std::span<const Box> ordered = order_by_top_then_left(rects, scratch);
   active.clear();
-  // Each step looks at every rectangle that crosses its row: allowed a few
+  // Each step looks at every rectangle that crosses its rows: allowed a few
   // times the count, as rectangles apart from one another need.
   const size_t allowed = 16 * rects.size() + 1024;
-  size_t looked_at = 0, above = SIZE_MAX, next = 0;
-  int32_t y = 0;
+  size_t looked_at = 0, next = 0;
+  int32_t y = from == INT32_MIN && !ordered.empty() ? ordered.front().y1 : from;
   const auto by_left = [](const Box& a, const Box& b) { return a.x1 < b.x1; };
-  while (next < ordered.size() || !active.empty()) {
-    if (active.empty()) y = ordered[next].y1;
+  for (;;) {
     std::erase_if(active, [&](const Box& b) { return b.y2 <= y; });
     size_t arrived = next;
     while (arrived < ordered.size() && ordered[arrived].y1 == y) ++arrived;
@@ -103,11 +119,43 @@ bool sweep_union(std::span<const Box> rects, std::vector<Box>& bands) {
     next = arrived;
     int32_t bottom = next < ordered.size() ? ordered[next].y1 : INT32_MAX;
     for (const Box& b : active) bottom = std::min(bottom, b.y2);
+    if (bottom == INT32_MAX) break;
     looked_at += active.size();
     if (looked_at > allowed) return false;
-    add_band(active, y, bottom, bands, above);
+    row(std::span<const Box>(active), y, bottom);
     y = bottom;
   }
+  last_bottom = y;
+  return true;
+}
+
+}  // namespace
+
+bool sweep_union(std::span<const Box> rects, std::vector<Box>& bands) {
+  BandWriter out(bands);
+  int32_t bottom = 0;
+  return sweep(rects, INT32_MIN, [&](std::span<const Box> crossing, int32_t top, int32_t bottom_of_run) {
+    out.begin(top, bottom_of_run);
+    for (const Box& b : crossing) out.span(b.x1, b.x2);
+    out.end();
+  }, bottom);
+}
+
+bool sweep_outside(const Box& within, std::span<const Box> holes, std::vector<Box>& bands) {
+  BandWriter out(bands);
+  const auto row = [&](std::span<const Box> crossing, int32_t top, int32_t bottom) {
+    out.begin(top, bottom);
+    int32_t x = within.x1;
+    for (const Box& b : crossing) {
+      if (b.x1 > x) out.span(x, b.x1);
+      x = std::max(x, b.x2);
+    }
+    if (x < within.x2) out.span(x, within.x2);
+    out.end();
+  };
+  int32_t last = within.y1;
+  if (!sweep(holes, within.y1, row, last)) return false;
+  if (last < within.y2) row({}, last, within.y2);
   return true;
 }
 

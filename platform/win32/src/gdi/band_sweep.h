@@ -17,4 +17,9 @@ namespace w32 {
 // would cost far more than sorting them does.
 bool sweep_union(std::span<const pixman_box32_t> rects, std::vector<pixman_box32_t>& bands);
 
+// Appends within less the union of holes (none of them empty, all of them
+// inside within) to bands, as sweep_union does.
+bool sweep_outside(const pixman_box32_t& within, std::span<const pixman_box32_t> holes,
+                   std::vector<pixman_box32_t>& bands);
+
 }  // namespace w32

@@ -51,19 +51,34 @@ void adopt(pixman_region32_t& region, std::vector<pixman_box32_t>& block) {
   pixman_region32_copy(&region, &laid_over);
 }
 
+constexpr pixman_box32_t kEverywhere{-kLimit, -kLimit, kLimit, kLimit};
+
+// rects cut to within, the empty ones left out.
+const std::vector<pixman_box32_t>& boxes_within(const std::vector<RECT>& rects, const pixman_box32_t& within) {
+  thread_local std::vector<pixman_box32_t> boxes;
+  boxes.clear();
+  for (const RECT& r : rects) {
+    const pixman_box32_t b{std::max<int32_t>(r.left, within.x1), std::max<int32_t>(r.top, within.y1),
+                           std::min<int32_t>(r.right, within.x2), std::min<int32_t>(r.bottom, within.y2)};
+    if (b.x2 > b.x1 && b.y2 > b.y1) boxes.push_back(b);
+  }
+  return boxes;
+}
+
+// A block for adopt with no bands yet.
+std::vector<pixman_box32_t>& new_block() {
+  thread_local std::vector<pixman_box32_t> block;
+  block.assign(1, pixman_box32_t{});
+  return block;
+}
+
 }  // namespace
 
 Region::Region() { pixman_region32_init(&region_); }
 Region::Region(const RECT& rect) : region_(from_rect(rect)) {}
 Region::Region(const std::vector<RECT>& rects) {
-  thread_local std::vector<pixman_box32_t> boxes;
-  boxes.clear();
-  for (const RECT& r : rects) {
-    LONG l = clamp(r.left), t = clamp(r.top), rt = clamp(r.right), b = clamp(r.bottom);
-    if (rt > l && b > t) boxes.push_back(pixman_box32_t{l, t, rt, b});
-  }
-  thread_local std::vector<pixman_box32_t> block;
-  block.assign(1, pixman_box32_t{});
+  const std::vector<pixman_box32_t>& boxes = boxes_within(rects, kEverywhere);
+  std::vector<pixman_box32_t>& block = new_block();
   if (boxes.size() > 1 && sweep_union(boxes, block))
     adopt(region_, block);
   else if (boxes.empty() || !pixman_region32_init_rects(&region_, boxes.data(), static_cast<int>(boxes.size())))
@@ -151,6 +166,20 @@ Region& Region::subtract(const Region& other) {
   return *this;
 }
 Region& Region::subtract(const RECT& rect) { return subtract(Region(rect)); }
+
+// A rectangle less many is swept at once; anything else takes their union away.
+Region& Region::subtract(const std::vector<RECT>& rects) {
+  if (rects.empty() || empty()) return *this;
+  if (rects.size() == 1) return subtract(rects.front());
+  if (count() != 1) return subtract(Region(rects));
+  const pixman_box32_t within = *pixman_region32_extents(&region_);
+  std::vector<pixman_box32_t>& block = new_block();
+  if (!sweep_outside(within, boxes_within(rects, within), block)) return subtract(Region(rects));
+  pixman_region32_fini(&region_);
+  if (block.size() == 1) pixman_region32_init(&region_);
+  else adopt(region_, block);
+  return *this;
+}
 
 Region& Region::offset(int dx, int dy) {
   pixman_region32_translate(&region_, dx, dy);

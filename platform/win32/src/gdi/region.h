@@ -41,6 +41,8 @@ class Region {
   Region& intersect(const RECT& rect);
   Region& subtract(const Region& other);
   Region& subtract(const RECT& rect);
+  // Takes away the union of rects, which may overlap.
+  Region& subtract(const std::vector<RECT>& rects);
   Region& offset(int dx, int dy);
 
   const pixman_region32_t* raw() const { return &region_; }

@@ -12,13 +12,6 @@
 namespace w32::paint {
 namespace {
 
-// Takes all the rectangles away at once, which costs far less than one by
-// one when there are many.
-void subtract_all(Region& region, const std::vector<RECT>& rects) {
-  if (rects.size() == 1) region.subtract(rects.front());
-  else if (!rects.empty()) region.subtract(Region(rects));
-}
-
 // The children of container over a screen rectangle.
 void children_over(const Window& container, POINT origin, const RECT& screen, std::vector<Window*>& found,
                    child_index::Order order = child_index::Order::topmost_first) {
@@ -42,7 +35,7 @@ void subtract_siblings_above(Region& region, const Window& window) {
     const RECT rect = window_rect_on_screen(*sibling);
     if (rects_overlap(rect, bounds)) above->push_back(rect);
   }
-  subtract_all(region, *above);
+  region.subtract(*above);
 }
 
 void subtract_children(Region& region, const Window& window) {
@@ -50,13 +43,11 @@ void subtract_children(Region& region, const Window& window) {
   const POINT origin = client_origin_on_screen(window);
   Scratch<Window*> children;
   children_over(window, origin, bounds, *children, child_index::Order::any);
+  // Every one of them is over bounds already.
   Scratch<RECT> covered;
-  for (const Window* child : *children) {
-    if (!(child->style & WS_VISIBLE)) continue;
-    const RECT rect = offset_rect(child->rect, origin);
-    if (rects_overlap(rect, bounds)) covered->push_back(rect);
-  }
-  subtract_all(region, *covered);
+  for (const Window* child : *children)
+    if (child->style & WS_VISIBLE) covered->push_back(offset_rect(child->rect, origin));
+  region.subtract(*covered);
 }
 
 // Clips region to the ancestors of window and what lies above them. With
