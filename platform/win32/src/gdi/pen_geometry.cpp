@@ -218,8 +218,8 @@ void rectangle_outline(double l, double t, double r, double b, double radius, co
       next = static_cast<int>(std::min<double>(middle_bottom + 1, bottom + 1));
     } else {
       // Beside the rectangle the round corner narrows the row; within its rows the side reaches out fully.
-      const double out = y < t ? t - y : y > b ? y - b : 0;
-      const double reach = out > 0 ? std::sqrt(radius * radius - out * out) : radius;
+      const double beyond = y < t ? t - y : y > b ? y - b : 0;
+      const double reach = beyond > 0 ? std::sqrt(radius * radius - beyond * beyond) : radius;
       add_span(l - reach, r + reach);
     }
     bands.add(y, next, std::span<RECT>(row, spans));
@@ -271,8 +271,8 @@ class OutlineShapes {
     const SIZE size{opposite.x - first.x, opposite.y - first.y};
     const bool clear = clear_of_edges(first, opposite, width, within);
     if (clear && valid_ && width == width_ && size.cx == size_.cx && size.cy == size_.cy) {
-      out.resize(rects_.size());
-      for (size_t i = 0; i < rects_.size(); ++i) out[i] = moved(rects_[i], first.x, first.y);
+      out.assign(rects_.begin(), rects_.end());
+      for (RECT& r : out) r = moved(r, first.x, first.y);
       return;
     }
     rectangle_outline(first.x - shift, first.y - shift, opposite.x - shift, opposite.y - shift, radius, within, out);

@@ -24,6 +24,11 @@ RECT bounding(const RECT& a, const RECT& b) {
   return RECT{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
 }
 
+bool contains(const RECT& outer, const RECT& inner) {
+  return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+         inner.bottom <= outer.bottom;
+}
+
 // The rop as it acts on surface s: the bits s does not keep stay as they are.
 Rop on_surface(const Surface& s, Rop rop) { return Rop{rop.a | ~s.keep, rop.x & s.keep}; }
 
@@ -374,13 +379,20 @@ void fill_rect(const Surface& s, const Clip& clip, const RECT& rect, const Paint
 }
 
 void fill_rects(const Surface& s, const Clip& clip, const std::vector<RECT>& rects, const Paint& paint) {
-  RECT bounds{0, 0, 0, 0};
-  for (const RECT& r : rects) bounds = bounding(bounds, r);
-  bounds = intersect(bounds, clip.bounds);
+  RECT all{0, 0, 0, 0};
+  for (const RECT& r : rects) all = bounding(all, r);
+  const RECT bounds = intersect(all, clip.bounds);
   if (is_empty(bounds)) return;
   RowPainter painter(s, paint, bounds);
   if (painter.changes_nothing()) return;
-  for (const RECT& c : clip_rects_across(clip, bounds))
+  const std::span<const RECT> across = clip_rects_across(clip, bounds);
+  // All of them within one clip rectangle, as a drag's outline mostly is: nothing to cut.
+  if (across.size() == 1 && contains(across[0], all)) {
+    for (const RECT& r : rects)
+      if (!is_empty(r)) painter.paint(r);
+    return;
+  }
+  for (const RECT& c : across)
     for (const RECT& r : rects) {
       RECT part = intersect(r, c);
       if (!is_empty(part)) painter.paint(part);

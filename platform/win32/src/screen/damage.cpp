@@ -60,6 +60,10 @@ void Damage::add(const RECT& rect) {
 
 // Adds the parts of rect that no pending rectangle covers.
 void Damage::insert_disjoint(const RECT& rect) {
+  if (rects_.empty()) {
+    rects_.push_back(rect);
+    return;
+  }
   pieces_.assign(1, rect);
   for (const RECT& e : rects_) {
     next_.clear();
