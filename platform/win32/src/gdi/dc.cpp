@@ -110,8 +110,9 @@ POINT to_surface(const Dc& dc, POINT p) {
 }
 
 RECT to_surface(const Dc& dc, const RECT& r) {
-  POINT a = to_surface(dc, POINT{r.left, r.top}), b = to_surface(dc, POINT{r.right, r.bottom});
-  return RECT{a.x, a.y, b.x, b.y};
+  const POINT o = logical_offset(dc);
+  return RECT{clamp_coord(static_cast<long long>(r.left) + o.x), clamp_coord(static_cast<long long>(r.top) + o.y),
+              clamp_coord(static_cast<long long>(r.right) + o.x), clamp_coord(static_cast<long long>(r.bottom) + o.y)};
 }
 
 bool brush_paint(Dc& dc, const Surface& s, HBRUSH h, int mode, Paint* out) {

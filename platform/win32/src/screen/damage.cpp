@@ -42,6 +42,12 @@ void Damage::add(const RECT& rect) {
     }
     RECT both = unite(e, r);
     if (contains(r, e) || area(both) < area(e) + area(r)) {
+      // Alone in the list, the grown rectangle meets nothing else.
+      if (rects_.size() == 1) {
+        rects_[0] = both;
+        last_ = 0;
+        return;
+      }
       r = both;
       rects_.erase(rects_.begin() + static_cast<ptrdiff_t>(i));
       i = 0;  // the grown rectangle may now swallow or touch earlier ones
