@@ -69,6 +69,8 @@ void combine_narrow_rows(uint32_t* p, ptrdiff_t stride, Rop rop, int rows) {
     for (int i = 0; i < N; ++i) p[i] = (p[i] & rop.a) ^ rop.x;
 }
 
+constexpr int kNarrowest = 4;  // the widest column combine_rows has a loop of its own for
+
 void combine_rows(uint32_t* p, ptrdiff_t stride, Rop rop, int n, int rows) {
   switch (n) {
     case 1: return combine_narrow_rows<1>(p, stride, rop, rows);
@@ -118,6 +120,10 @@ class RowPainter {
         // Whole rows of the surface lie end to end: one fill covers them all.
         if (n == s_.stride)
           store_row(s_.row(r.top) + r.left, rop_.x, n * (r.bottom - r.top));
+        else if (n <= kNarrowest)
+          // A store is the combine that keeps none of the kept bits: narrow
+          // columns, as the sides of frames and edges, take its loops of their width.
+          combine_rows(s_.row(r.top) + r.left, s_.stride, rop_, n, r.bottom - r.top);
         else
           store_rows(r);
         break;
