@@ -112,9 +112,23 @@ TEST(RegionUnion, ChildrenInRowsInAnyOrder) {
   std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(7));
   const RECT container{-5, -5, 320, 210};
   const w32::Region shown = less_one_by_one(w32::Region(container), rows);
-  for (const std::vector<RECT>& order : {rows, std::vector<RECT>(rows.rbegin(), rows.rend()), shuffled}) {
+  const std::vector<RECT> reversed(rows.rbegin(), rows.rend());
+  for (const std::vector<RECT>& order : {rows, reversed, shuffled}) {
     EXPECT_EQ(boxes(w32::Region(order)), boxes(expected));
     EXPECT_EQ(boxes(w32::Region(container).subtract(order)), boxes(shown));
+  }
+  // In reverse with a few others among them, as a button made before the
+  // rows is listed after them: in few runs, or too many to merge.
+  for (const int others : {1, 5, 40}) {
+    std::vector<RECT> mixed = reversed;
+    for (int i = 0; i < others; ++i) {
+      const LONG x = (i * 37) % 290, y = (i * 53) % 190;
+      mixed.insert(mixed.begin() + (i * 997) % static_cast<long>(mixed.size() + 1), RECT{x, y, x + 9, y + 5});
+    }
+    mixed.push_back(RECT{20, 20, 120, 50});
+    EXPECT_EQ(boxes(w32::Region(mixed)), boxes(united_one_by_one(mixed))) << others;
+    EXPECT_EQ(boxes(w32::Region(container).subtract(mixed)), boxes(less_one_by_one(w32::Region(container), mixed)))
+        << others;
   }
   std::vector<RECT> with_column = rows;
   for (int i = 0; i < 50; ++i) with_column.push_back(RECT{300 + i * 2, i, 302 + i * 2, 400 - i});

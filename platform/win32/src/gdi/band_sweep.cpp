@@ -23,32 +23,38 @@ void count_into(std::span<const Box> from, std::vector<Box>& to, Key key, int32_
 }
 
 bool before(const Box& a, const Box& b) { return a.y1 != b.y1 ? a.y1 < b.y1 : a.x1 < b.x1; }
+bool left_of(const Box& a, const Box& b) { return a.x1 < b.x1; }
 
-// The rectangles ordered by top, then left: as they come or reversed where
-// they come so, as windows made in reading order do; elsewhere in ordered.
-// Where the coordinates span little beside the count, two counting passes (by
-// left, then by top) put them in place; elsewhere they are sorted.
+// Orders boxes that share a top by left. Those of one row of windows come in
+// order, or in reverse as the z-order lists windows made in reading order.
+void order_by_left(std::vector<Box>::iterator first, std::vector<Box>::iterator last) {
+  if (std::is_sorted(first, last, left_of)) return;
+  if (std::is_sorted(std::make_reverse_iterator(last), std::make_reverse_iterator(first), left_of))
+    std::reverse(first, last);
+  else
+    std::sort(first, last, left_of);
+}
+
+// The rectangles ordered by top, then left: as they come where they come so;
+// elsewhere in ordered. Where the tops span little beside the count, a
+// counting pass puts them in place by top, keeping their order, and each row
+// is then put in order by left; elsewhere they are sorted.
 std::span<const Box> order_by_top_then_left(std::span<const Box> rects, std::vector<Box>& ordered) {
   if (std::is_sorted(rects.begin(), rects.end(), before)) return rects;
-  if (std::is_sorted(rects.rbegin(), rects.rend(), before)) {
-    ordered.assign(rects.rbegin(), rects.rend());
-    return ordered;
-  }
-  const auto [left_min, left_max] = std::minmax_element(rects.begin(), rects.end(), [](const Box& a, const Box& b) {
-    return a.x1 < b.x1;
-  });
   const auto [top_min, top_max] = std::minmax_element(rects.begin(), rects.end(), [](const Box& a, const Box& b) {
     return a.y1 < b.y1;
   });
-  const int64_t few = 4 * static_cast<int64_t>(rects.size());
-  if (int64_t{left_max->x1} - left_min->x1 > few || int64_t{top_max->y1} - top_min->y1 > few) {
+  if (int64_t{top_max->y1} - top_min->y1 > 4 * static_cast<int64_t>(rects.size())) {
     ordered.assign(rects.begin(), rects.end());
     std::sort(ordered.begin(), ordered.end(), before);
     return ordered;
   }
-  thread_local std::vector<Box> by_left;
-  count_into(rects, by_left, [](const Box& b) { return b.x1; }, left_min->x1, left_max->x1);
-  count_into(by_left, ordered, [](const Box& b) { return b.y1; }, top_min->y1, top_max->y1);
+  count_into(rects, ordered, [](const Box& b) { return b.y1; }, top_min->y1, top_max->y1);
+  for (auto row = ordered.begin(); row != ordered.end();) {
+    const auto end = std::find_if(row, ordered.end(), [&](const Box& b) { return b.y1 != row->y1; });
+    order_by_left(row, end);
+    row = end;
+  }
   return ordered;
 }
 
