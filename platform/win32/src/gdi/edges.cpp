@@ -1,4 +1,7 @@
 // DrawEdge and DrawFocusRect: the classic three-dimensional look.
+#include <array>
+#include <initializer_list>
+#include <span>
 #include <vector>
 
 #include "gdi/dc.h"
@@ -27,35 +30,59 @@ EdgeColors border_colors(UINT edge, UINT flags, bool outer) {
                : EdgeColors{soft ? COLOR_3DSHADOW : COLOR_3DDKSHADOW, COLOR_3DLIGHT};
 }
 
-void line(HDC hdc, LONG l, LONG t, LONG r, LONG b, int color) {
-  RECT rc{l, t, r, b};
-  FillRect(hdc, &rc, GetSysColorBrush(color));
-}
+// The lines of one DrawEdge on its DC, looked up once; each colour's lines go
+// to the raster as one fill.
+class EdgePainter {
+ public:
+  explicit EdgePainter(Dc& dc) : dc_(dc), s_(surface_of(dc)) {}
 
-// Draws one border one pixel wide around r and shrinks r by it on the flagged sides.
-void draw_border(HDC hdc, RECT& r, EdgeColors c, UINT flags) {
-  if (c.top_left < 0) return;
-  // The bottom and right lines go last and take the two corners they share with the others.
-  if (flags & BF_TOP) line(hdc, r.left, r.top, r.right, r.top + 1, c.top_left);
-  if (flags & BF_LEFT) line(hdc, r.left, r.top, r.left + 1, r.bottom, c.top_left);
-  if (flags & BF_BOTTOM) line(hdc, r.left, r.bottom - 1, r.right, r.bottom, c.bottom_right);
-  if (flags & BF_RIGHT) line(hdc, r.right - 1, r.top, r.right, r.bottom, c.bottom_right);
-  if (flags & BF_TOP) ++r.top;
-  if (flags & BF_LEFT) ++r.left;
-  if (flags & BF_BOTTOM) --r.bottom;
-  if (flags & BF_RIGHT) --r.right;
-}
+  // Fills up to two rectangles (logical, not overlapping) with a system colour's brush.
+  void fill(std::initializer_list<RECT> rects, int color) {
+    Paint p;
+    if (!brush_paint(dc_, s_, GetSysColorBrush(color), R2_COPYPEN, &p)) return;
+    std::array<RECT, 2> on_surface;
+    size_t n = 0;
+    for (const RECT& r : rects) on_surface[n++] = to_surface(dc_, r);
+    fill_rects(s_, dc_.clip, std::span<const RECT>(on_surface.data(), n), p);
+  }
+
+  // Draws one border one pixel wide around r and shrinks r by it on the flagged sides.
+  void border(RECT& r, EdgeColors c, UINT flags) {
+    if (c.top_left < 0) return;
+    // The bottom and right lines take the two corners they share with the
+    // others, so the top and left lines stop short of them.
+    const bool top = flags & BF_TOP, left = flags & BF_LEFT, bottom = flags & BF_BOTTOM, right = flags & BF_RIGHT;
+    // A side not flagged is an empty rectangle, which fills nothing.
+    const RECT none{0, 0, 0, 0};
+    fill({top ? RECT{r.left, r.top, right ? r.right - 1 : r.right, r.top + 1} : none,
+          left ? RECT{r.left, top ? r.top + 1 : r.top, r.left + 1, bottom ? r.bottom - 1 : r.bottom} : none},
+         c.top_left);
+    fill({bottom ? RECT{r.left, r.bottom - 1, r.right, r.bottom} : none,
+          right ? RECT{r.right - 1, r.top, r.right, bottom ? r.bottom - 1 : r.bottom} : none},
+         c.bottom_right);
+    if (top) ++r.top;
+    if (left) ++r.left;
+    if (bottom) --r.bottom;
+    if (right) --r.right;
+  }
+
+ private:
+  Dc& dc_;
+  Surface s_;
+};
 
 }  // namespace
 
 BOOL WINAPI DrawEdge(HDC hdc, LPRECT qrc, UINT edge, UINT grfFlags) {
-  if (!find_dc(hdc) || !qrc) return FALSE;
+  Dc* dc = find_dc(hdc);
+  if (!dc || !qrc) return FALSE;
   if (grfFlags & BF_DIAGONAL) return TRUE;
   RECT r = *qrc;
-  draw_border(hdc, r, border_colors(edge, grfFlags, true), grfFlags);
-  draw_border(hdc, r, border_colors(edge, grfFlags, false), grfFlags);
+  EdgePainter painter(*dc);
+  painter.border(r, border_colors(edge, grfFlags, true), grfFlags);
+  painter.border(r, border_colors(edge, grfFlags, false), grfFlags);
   if ((grfFlags & BF_MIDDLE) && r.right > r.left && r.bottom > r.top)
-    FillRect(hdc, &r, GetSysColorBrush(grfFlags & BF_MONO ? COLOR_WINDOW : COLOR_3DFACE));
+    painter.fill({r}, grfFlags & BF_MONO ? COLOR_WINDOW : COLOR_3DFACE);
   if (grfFlags & BF_ADJUST) *qrc = r;
   return TRUE;
 }

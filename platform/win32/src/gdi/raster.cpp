@@ -384,7 +384,7 @@ void fill_rect(const Surface& s, const Clip& clip, const RECT& rect, const Paint
   }
 }
 
-void fill_rects(const Surface& s, const Clip& clip, const std::vector<RECT>& rects, const Paint& paint) {
+void fill_rects(const Surface& s, const Clip& clip, std::span<const RECT> rects, const Paint& paint) {
   RECT all{0, 0, 0, 0};
   for (const RECT& r : rects) all = bounding(all, r);
   const RECT bounds = intersect(all, clip.bounds);

@@ -54,7 +54,7 @@ std::span<const RECT> clip_rects_across(const Clip& clip, const RECT& r);
 // Fills rect (surface coordinates) within clip.
 void fill_rect(const Surface& s, const Clip& clip, const RECT& rect, const Paint& paint);
 // Fills rects (surface coordinates, none overlapping another) within clip.
-void fill_rects(const Surface& s, const Clip& clip, const std::vector<RECT>& rects, const Paint& paint);
+void fill_rects(const Surface& s, const Clip& clip, std::span<const RECT> rects, const Paint& paint);
 // Fills every pixel of shape (surface coordinates) within clip.
 void fill_region(const Surface& s, const Clip& clip, const Region& shape, const Paint& paint);
 // Puts color over rows of n pixels by their coverage (0 to 255, a byte a pixel),
