@@ -46,9 +46,8 @@ void stroke_thin(Dc& dc, const Surface& s, const Pen& pen, ThinLine& line) {
   fill_region(s, dc.clip, line.off, gap);
 }
 
-// The outline of a path of surface points with the DC's pen.
-void stroke_path(Dc& dc, const Surface& s, std::span<const POINT> pts, bool closed) {
-  Pen* pen = visible_pen(dc);
+// The outline of a path of surface points with the DC's pen (pen, when it draws).
+void stroke_path(Dc& dc, const Surface& s, const Pen* pen, std::span<const POINT> pts, bool closed) {
   if (!pen || pts.empty()) return;
   if (pen_width(*pen) > 1) {
     // Drawing calls back into nothing, so one buffer serves every wide outline.
@@ -131,7 +130,7 @@ BOOL WINAPI LineTo(HDC hdc, int x, int y) {
   Surface s;
   if (!ready(hdc, &dc, &s)) return FALSE;
   const POINT line[] = {to_surface(*dc, dc->state.position), to_surface(*dc, POINT{x, y})};
-  stroke_path(*dc, s, line, false);
+  stroke_path(*dc, s, visible_pen(*dc), line, false);
   dc->state.position = POINT{x, y};
   return TRUE;
 }
@@ -143,7 +142,7 @@ BOOL WINAPI Polyline(HDC hdc, const POINT* apt, int cpt) {
   std::vector<POINT> pts;
   pts.reserve(static_cast<size_t>(cpt));
   for (int i = 0; i < cpt; ++i) pts.push_back(to_surface(*dc, apt[i]));
-  stroke_path(*dc, s, pts, false);
+  stroke_path(*dc, s, visible_pen(*dc), pts, false);
   return TRUE;
 }
 
@@ -177,7 +176,7 @@ BOOL WINAPI Rectangle(HDC hdc, int left, int top, int right, int bottom) {
   fill_inside(*b.dc, b.s, b.frame.inside);
   const RECT& c = b.frame.centre;
   const POINT corners[] = {{c.left, c.top}, {c.right, c.top}, {c.right, c.bottom}, {c.left, c.bottom}};
-  stroke_path(*b.dc, b.s, corners, true);
+  stroke_path(*b.dc, b.s, b.pen, corners, true);
   return TRUE;
 }
 
