@@ -117,6 +117,7 @@ bool route_to_window_scroll_bars(HWND hwnd, UINT message, WPARAM wparam, LPARAM 
     if ((GetWindowLongA(hwnd, GWL_STYLE) & WS_CHILD) && GetFocus() != hwnd) SetFocus(hwnd);
     return true;
   }
+  if (table().empty()) return false;
   auto it = table().find(hwnd);
   if (it == table().end()) return false;
   bool used = false;
