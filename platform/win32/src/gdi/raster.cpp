@@ -143,37 +143,38 @@ class RowPainter {
   // of them, so that a row's pattern is looked up once however many narrow
   // pieces the band holds.
   void paint_band(std::span<const RECT> band, int top, int bottom, int left, int right) {
-    const Columns columns{band, left, right};
-    switch (kind_) {
-      case Kind::none: return;
-      case Kind::store:
-        each_piece(columns, top, bottom, [&](int y) {
-          return [row = s_.row(y), x = rop_.x](int l, int n) { store_span(row + l, x, n); };
-        });
-        break;
-      case Kind::combine:
-        each_piece(columns, top, bottom, [&](int y) {
-          return [row = s_.row(y), rop = rop_](int l, int n) { combine_span(row + l, rop, n); };
-        });
-        break;
-      case Kind::pattern_store:
-        each_piece(columns, top, bottom, [&](int y) {
+    if (kind_ == Kind::none) return;
+    const std::span<const Piece> pieces = pieces_of(band, left, right);
+    for (int y = top; y < bottom; ++y) {
+      uint32_t* row = s_.row(y);
+      switch (kind_) {
+        case Kind::none: return;
+        case Kind::store:
+          for (const Piece& p : pieces) store_span(row + p.left, rop_.x, p.width);
+          break;
+        case Kind::combine:
+          for (const Piece& p : pieces) combine_span(row + p.left, rop_, p.width);
+          break;
+        case Kind::pattern_store: {
           const uint32_t* from = pattern_row(xors_, y, bounds_.left);
-          return [row = s_.row(y), from, origin = bounds_.left, uniform = uniform_[slot(y)] != 0](int l, int n) {
-            if (uniform) store_span(row + l, *from, n);
-            else std::memcpy(row + l, from + (l - origin), static_cast<size_t>(n) * sizeof(uint32_t));
-          };
-        });
-        break;
-      case Kind::pattern_combine:
-        each_piece(columns, top, bottom, [&](int y) {
+          if (uniform_[slot(y)]) {
+            for (const Piece& p : pieces) store_span(row + p.left, *from, p.width);
+          } else {
+            for (const Piece& p : pieces)
+              std::memcpy(row + p.left, from + (p.left - bounds_.left), static_cast<size_t>(p.width) * sizeof(uint32_t));
+          }
+          break;
+        }
+        case Kind::pattern_combine: {
           const uint32_t* ands = pattern_row(ands_, y, bounds_.left);
           const uint32_t* xors = pattern_row(xors_, y, bounds_.left);
-          return [row = s_.row(y), ands, xors, origin = bounds_.left](int l, int n) {
-            combine_row(row + l, ands + (l - origin), xors + (l - origin), n);
-          };
-        });
-        break;
+          for (const Piece& p : pieces) {
+            const int offset = p.left - bounds_.left;
+            combine_row(row + p.left, ands + offset, xors + offset, p.width);
+          }
+          break;
+        }
+      }
     }
     painted_ = true;
   }
@@ -257,30 +258,35 @@ class RowPainter {
     }
   }
 
+  // The gaps between controls are a few pixels wide: those take a store each.
   static void store_span(uint32_t* p, uint32_t x, int n) {
-    for (int i = 0; i < n; ++i) p[i] = x;
+    switch (n) {
+      case 4: p[3] = x; [[fallthrough]];
+      case 3: p[2] = x; [[fallthrough]];
+      case 2: p[1] = x; [[fallthrough]];
+      case 1: p[0] = x; return;
+      default:
+        for (int i = 0; i < n; ++i) p[i] = x;
+    }
   }
   static void combine_span(uint32_t* p, Rop rop, int n) {
     for (int i = 0; i < n; ++i) p[i] = (p[i] & rop.a) ^ rop.x;
   }
 
-  // The rectangles of a band, each cut to the columns left..right.
-  struct Columns {
-    std::span<const RECT> band;
-    int left, right;
+  // Where each rectangle of a band, cut to the columns left..right, starts
+  // and how wide it is; the empty ones left out.
+  struct Piece {
+    int left, width;
   };
-
-  // For each row y of top..bottom, for_row(y) gives what paints a piece of
-  // that row (its first column and width), called for every piece of columns.
-  template <class ForRow>
-  static void each_piece(const Columns& columns, int top, int bottom, ForRow for_row) {
-    for (int y = top; y < bottom; ++y) {
-      const auto paint_piece = for_row(y);
-      for (const RECT& c : columns.band) {
-        const int l = std::max<int>(c.left, columns.left), r = std::min<int>(c.right, columns.right);
-        if (l < r) paint_piece(l, r - l);
-      }
+  static std::span<const Piece> pieces_of(std::span<const RECT> band, int left, int right) {
+    thread_local std::vector<Piece> pieces;
+    if (pieces.size() < band.size()) pieces.resize(band.size());
+    Piece* out = pieces.data();
+    for (const RECT& c : band) {
+      const int l = std::max<int>(c.left, left), r = std::min<int>(c.right, right);
+      if (l < r) *out++ = Piece{l, r - l};
     }
+    return std::span<const Piece>(pieces.data(), out);
   }
 
   // Calls f(pointer to the row's first pixel of r, y) for every row of r.

@@ -56,12 +56,14 @@ constexpr pixman_box32_t kEverywhere{-kLimit, -kLimit, kLimit, kLimit};
 // rects cut to within, the empty ones left out.
 const std::vector<pixman_box32_t>& boxes_within(const std::vector<RECT>& rects, const pixman_box32_t& within) {
   thread_local std::vector<pixman_box32_t> boxes;
-  boxes.clear();
+  boxes.resize(rects.size());
+  pixman_box32_t* out = boxes.data();
   for (const RECT& r : rects) {
     const pixman_box32_t b{std::max<int32_t>(r.left, within.x1), std::max<int32_t>(r.top, within.y1),
                            std::min<int32_t>(r.right, within.x2), std::min<int32_t>(r.bottom, within.y2)};
-    if (b.x2 > b.x1 && b.y2 > b.y1) boxes.push_back(b);
+    if (b.x2 > b.x1 && b.y2 > b.y1) *out++ = b;
   }
+  boxes.resize(static_cast<size_t>(out - boxes.data()));
   return boxes;
 }
 
