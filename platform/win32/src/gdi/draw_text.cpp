@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "gdi/geometry.h"
@@ -25,7 +26,7 @@ class Layout {
     tab_ = std::max(1, (tab_chars ? tab_chars : 8) * face.metrics().ave_char_width);
   }
 
-  int width(const std::string& s) const {
+  int width(std::string_view s) const {
     long long w = 0;
     for (unsigned char c : s) {
       if (c == '\t' && (format_ & DT_EXPANDTABS)) w = (w / tab_ + 1) * tab_;
@@ -65,6 +66,7 @@ class Layout {
 
  private:
   void wrap(const std::string& p, long long max_width, std::vector<Line>& out) const {
+    const std::string_view words(p);  // measured in pieces without copies
     size_t start = 0;
     do {
       size_t end = start, fit = std::string::npos;
@@ -72,14 +74,14 @@ class Layout {
       while (end <= p.size()) {
         size_t next = p.find(' ', end);
         if (next == std::string::npos) next = p.size();
-        if (width(p.substr(start, next - start)) > max_width && fit != std::string::npos) break;
+        if (width(words.substr(start, next - start)) > max_width && fit != std::string::npos) break;
         fit = next;
         if (next == p.size()) break;
         end = next + 1;
       }
-      if ((format_ & DT_EDITCONTROL) && width(p.substr(start, fit - start)) > max_width) {
+      if ((format_ & DT_EDITCONTROL) && width(words.substr(start, fit - start)) > max_width) {
         size_t n = 1;
-        while (start + n < fit && width(p.substr(start, n + 1)) <= max_width) ++n;
+        while (start + n < fit && width(words.substr(start, n + 1)) <= max_width) ++n;
         fit = start + n;
       }
       out.push_back(Line{p.substr(start, fit - start)});
@@ -113,7 +115,7 @@ void add_ellipsis(const Layout& layout, Line& line, long long max_width) {
   // the front so a long line costs no more than what fits.
   const long long room = max_width - layout.width("...");
   size_t keep = 0;
-  while (keep < line.text.size() && layout.width(line.text.substr(0, keep + 1)) <= room) ++keep;
+  while (keep < line.text.size() && layout.width(std::string_view(line.text).substr(0, keep + 1)) <= room) ++keep;
   std::string s = line.text.substr(0, keep);
   line.text = s + "...";
   if (line.underline >= static_cast<int>(s.size())) line.underline = -1;
@@ -165,14 +167,14 @@ int WINAPI DrawTextA(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lprc, UINT fo
     while (start <= line.text.size()) {
       size_t tab = (format & DT_EXPANDTABS) ? line.text.find('\t', start) : std::string::npos;
       size_t end = tab == std::string::npos ? line.text.size() : tab;
-      long long px = x + layout.width(line.text.substr(0, start));
+      long long px = x + layout.width(std::string_view(line.text).substr(0, start));
       ExtTextOutA(hdc, clamp_coord(px), clamp_coord(y), options, &r, line.text.data() + start,
                   static_cast<UINT>(end - start), nullptr);
       if (tab == std::string::npos) break;
       start = tab + 1;
     }
     if (line.underline >= 0) {
-      long long ux = x + layout.width(line.text.substr(0, static_cast<size_t>(line.underline)));
+      long long ux = x + layout.width(std::string_view(line.text).substr(0, static_cast<size_t>(line.underline)));
       int uw = face.advance(static_cast<unsigned char>(line.text[static_cast<size_t>(line.underline)]));
       RECT u{clamp_coord(ux), clamp_coord(y + m.ascent + m.underline_offset), clamp_coord(ux + uw),
              clamp_coord(y + m.ascent + m.underline_offset + 1)};
