@@ -53,4 +53,7 @@ inline uint64_t word_at(const char* at) {
   return word_in_page(at);
 }
 
+// word_at, or a plain load where the caller has asked within_page for all its words.
+inline uint64_t word_at(const char* at, bool in_page) { return in_page ? word_in_page(at) : word_at(at); }
+
 }  // namespace w32::string_words

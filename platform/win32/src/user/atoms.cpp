@@ -42,11 +42,9 @@ struct KeyReader {
   uint64_t h = 0;
 
   // Takes the word'th word into chars; true when the name ends in it.
-  // in_page: the caller knows the word lies in a page the name reaches.
-  template <bool in_page = false>
-  [[gnu::always_inline]] bool take(size_t word, uint64_t& chars) {
-    const char* at = name + 8 * word;
-    const uint64_t read = in_page ? string_words::word_in_page(at) : string_words::word_at(at);
+  // in_page: the caller asked within_page for it.
+  [[gnu::always_inline]] bool take(size_t word, uint64_t& chars, bool in_page = false) {
+    const uint64_t read = string_words::word_at(name + 8 * word, in_page);
     const bool ends = string_words::zero_bytes(read);
     chars = ends ? string_words::before_end(read) : read;
     h = std::rotl(h, 23) + (chars | kCaseBits) * 0x9E3779B97F4A7C15ull;
@@ -59,9 +57,8 @@ struct KeyReader {
   // page, which is asked once for all of them.
   [[gnu::always_inline]] bool take_words_in_place() {
     static_assert(kWordsInPlace == 3);
-    if (string_words::within_page(name, 8 * kWordsInPlace))
-      return take<true>(0, key.words[0]) || take<true>(1, key.words[1]) || take<true>(2, key.words[2]);
-    return take(0, key.words[0]) || take(1, key.words[1]) || take(2, key.words[2]);
+    const bool in_page = string_words::within_page(name, 8 * kWordsInPlace);
+    return take(0, key.words[0], in_page) || take(1, key.words[1], in_page) || take(2, key.words[2], in_page);
   }
   void take_words_beyond() {
     uint64_t chars = 0;

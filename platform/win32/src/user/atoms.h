@@ -34,13 +34,15 @@ inline Recent& recent_slot(LPCSTR name) {
 
 // The name is spelled as the one seen. Its size tells which word ends it, so
 // that each word is one compare; a word is read only when the ones before it
-// matched, which means the name goes on into it.
+// matched, which means the name goes on into it. Mostly all lie in the name's
+// first page, which is asked once for all of them.
 inline bool spelled_as_seen(const Recent& seen, LPCSTR name) {
+  const bool in_page = string_words::within_page(name, sizeof seen.spelling);
   const size_t last = seen.size / 8;
   for (size_t word = 0; word < last; ++word)
-    if (string_words::word_at(name + 8 * word) != seen.spelling[word]) return false;
+    if (string_words::word_at(name + 8 * word, in_page) != seen.spelling[word]) return false;
   const uint64_t up_to_end = ~0ull >> (8 * (7 - seen.size % 8));  // the last word's characters and its zero
-  return ((string_words::word_at(name + 8 * last) ^ seen.spelling[last]) & up_to_end) == 0;
+  return ((string_words::word_at(name + 8 * last, in_page) ^ seen.spelling[last]) & up_to_end) == 0;
 }
 
 // find() of a MAKEINTATOM value.
