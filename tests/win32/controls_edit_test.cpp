@@ -288,6 +288,31 @@ TEST_F(EditTest, FontRoundTripsThroughSetAndGetFont) {
   EXPECT_EQ(SendMessageA(e, WM_GETFONT, 0, 0), reinterpret_cast<LRESULT>(font));
 }
 
+// Each character sits where the extent of the text before it, in the font the
+// control was given last, puts it; a tab is as wide as a space.
+TEST_F(EditTest, CharactersSitWhereTheFontSetLastPutsThem) {
+  const std::string text = "Wide\tMix of 123 Wg";
+  HWND e = edit(text.c_str(), ES_AUTOHSCROLL, RECT{20, 20, 420, 60});
+  HFONT big = CreateFontA(-24, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, ANSI_CHARSET, 0, 0, 0, 0, "Times New Roman");
+  std::string spaced = text;
+  spaced[4] = ' ';
+  for (HFONT font : {HFONT(nullptr), big, HFONT(nullptr)}) {
+    SendMessageA(e, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    HDC dc = GetDC(e);
+    HGDIOBJ old = SelectObject(dc, font ? font : GetStockObject(DEFAULT_GUI_FONT));
+    const short left = static_cast<short>(LOWORD(SendMessageA(e, EM_POSFROMCHAR, 0, 0)));
+    for (size_t i = 1; i < text.size(); ++i) {
+      SIZE before{};
+      GetTextExtentPoint32A(dc, spaced.c_str(), static_cast<int>(i), &before);
+      EXPECT_EQ(static_cast<short>(LOWORD(SendMessageA(e, EM_POSFROMCHAR, i, 0))) - left, before.cx)
+          << "character " << i << (font ? " in the big font" : " in the default font");
+    }
+    SelectObject(dc, old);
+    ReleaseDC(e, dc);
+  }
+  DeleteObject(big);
+}
+
 TEST_F(EditTest, MultiLineWithoutAutoHScrollWrapsWords) {
   HWND e = edit("one two three four five six seven eight", ES_MULTILINE, RECT{20, 20, 100, 200});
   EXPECT_GT(SendMessageA(e, EM_GETLINECOUNT, 0, 0), 2);

@@ -71,14 +71,9 @@ void Edit::drag_to(POINT point) {
 }
 
 void Edit::measure_font() {
+  widths.use(hwnd, font);
   HDC dc = GetDC(hwnd);
   HGDIOBJ old = SelectObject(dc, control_font(font));
-  for (int c = 0; c < 256; ++c) {
-    char ch = static_cast<char>(c == '\t' ? ' ' : c);
-    SIZE size{0, 0};
-    GetTextExtentPoint32A(dc, &ch, 1, &size);
-    widths[static_cast<size_t>(c)] = c == '\r' || c == '\n' ? 0 : size.cx;
-  }
   TEXTMETRICA metrics{};
   GetTextMetricsA(dc, &metrics);
   line_height = std::max<int>(1, metrics.tmHeight);

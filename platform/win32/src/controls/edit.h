@@ -60,7 +60,7 @@ struct Edit : Control {
   EditBuffer buffer;
   std::string shown;  // what is laid out and drawn: the text, or asterisks for ES_PASSWORD
   EditLayout layout;
-  EditLayout::Widths widths{};
+  CharWidths widths;
   int line_height = 16;
   size_t first_line = 0;
   int x_offset = 0;

@@ -10,7 +10,7 @@ int EditLayout::width(size_t from, size_t to) const {
   return w;
 }
 
-void EditLayout::build(const std::string& text, const Widths& widths, bool multiline, int wrap_width) {
+void EditLayout::build(const std::string& text, const CharWidths& widths, bool multiline, int wrap_width) {
   text_ = &text;
   widths_ = &widths;
   lines_.clear();

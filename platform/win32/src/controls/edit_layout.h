@@ -3,10 +3,11 @@
 // character widths.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <string>
 #include <vector>
+
+#include "controls/char_widths.h"
 
 namespace w32::controls {
 
@@ -18,10 +19,8 @@ struct EditLine {
 
 class EditLayout {
  public:
-  using Widths = std::array<int, 256>;
-
   // wrap_width 0 breaks lines only at "\r\n" and "\n" (and not at all when !multiline).
-  void build(const std::string& text, const Widths& widths, bool multiline, int wrap_width);
+  void build(const std::string& text, const CharWidths& widths, bool multiline, int wrap_width);
 
   size_t line_count() const { return lines_.size(); }
   const EditLine& line(size_t index) const { return lines_[index]; }
@@ -37,7 +36,7 @@ class EditLayout {
   void wrap(size_t start, size_t end, size_t next, int wrap_width);
 
   const std::string* text_ = nullptr;
-  const Widths* widths_ = nullptr;
+  const CharWidths* widths_ = nullptr;
   std::vector<EditLine> lines_;
 };
 
