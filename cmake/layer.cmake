@@ -88,9 +88,11 @@ endfunction()
 
 # The Win32 libraries a layer above platform/win32 links against, and the
 # system libraries our Win32 layer draws on. SDL is opened only when a window
-# is, so only its headers are needed to build.
-set(WIN32_PLATFORM_MODULES freetype2 fontconfig libpng pixman-1)
+# is, and fontconfig only when a font is not in the cache of its answers, so
+# only their headers are needed to build.
+set(WIN32_PLATFORM_MODULES freetype2 libpng pixman-1)
 set(WIN32_WINDOW_MODULE sdl2)
+set(WIN32_FONT_MATCH_MODULE fontconfig)
 if(PORTABILITY_CHECK)
   set(WIN32_LIBS user32 gdi32 kernel32)
 else()

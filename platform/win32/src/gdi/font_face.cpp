@@ -1,6 +1,5 @@
 #include "gdi/font_face.h"
 
-#include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_SYNTHESIS_H
@@ -12,6 +11,8 @@
 #include <map>
 #include <tuple>
 
+#include "gdi/font_lookup.h"
+
 namespace w32::gdi {
 
 const char kSystemFace[] = "System";
@@ -19,28 +20,6 @@ const char kGuiFace[] = "MS Shell Dlg";
 const char kFixedFace[] = "Courier";
 
 namespace {
-
-// The installed family that stands in for a face name programs commonly ask for.
-const char* stand_in(const std::string& name) {
-  static const std::pair<const char*, const char*> names[] = {
-      {"ms shell dlg", "Liberation Sans"}, {"ms shell dlg 2", "Liberation Sans"}, {"ms sans serif", "Liberation Sans"},
-      {"system", "Liberation Sans"},       {"tahoma", "Liberation Sans"},         {"segoe ui", "Liberation Sans"},
-      {"arial", "Liberation Sans"},        {"helvetica", "Liberation Sans"},      {"verdana", "DejaVu Sans"},
-      {"times new roman", "Liberation Serif"}, {"ms serif", "Liberation Serif"}, {"courier", "Liberation Mono"},
-      {"courier new", "Liberation Mono"},  {"fixedsys", "Liberation Mono"},       {"terminal", "Liberation Mono"},
-  };
-  std::string lower(name);
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-  for (const auto& [from, to] : names)
-    if (lower == from) return to;
-  return nullptr;
-}
-
-const char* generic_family(BYTE pitch_and_family) {
-  if ((pitch_and_family & 0x3) == FIXED_PITCH || (pitch_and_family & 0xF0) == FF_MODERN) return "monospace";
-  if ((pitch_and_family & 0xF0) == FF_ROMAN) return "serif";
-  return "sans-serif";
-}
 
 // Windows-1252 to Unicode for the bytes that differ from Latin-1.
 FT_ULong unicode_of(unsigned char c) {
@@ -51,21 +30,14 @@ FT_ULong unicode_of(unsigned char c) {
   return c >= 0x80 && c < 0xA0 ? high[c - 0x80] : c;
 }
 
-struct Match {
-  std::string file;
-  int index = 0;
-  int weight = FC_WEIGHT_REGULAR;
-  int slant = FC_SLANT_ROMAN;
-  std::string family;
-};
-
 // FreeType and the faces in use. Every face holds the library, so it outlives
 // them whatever order they go in.
 struct Library {
   FT_Library ft = nullptr;
   std::map<std::tuple<std::string, int, int, bool, bool, bool>, std::weak_ptr<FontFace>> faces;
-  // What fontconfig answered, by face name, boldness, italics and pitch and family.
-  std::map<std::tuple<std::string, bool, bool, BYTE>, std::vector<Match>> matches;
+  FontLookup lookup;
+  // The candidates, by face name, boldness, italics and pitch and family.
+  std::map<std::tuple<std::string, bool, bool, BYTE>, std::vector<FontMatch>> matches;
   Library() {
     if (FT_Init_FreeType(&ft)) ft = nullptr;
   }
@@ -78,43 +50,6 @@ std::shared_ptr<Library>& library() {
   static std::shared_ptr<Library> lib;
   if (!lib) lib = std::make_shared<Library>();
   return lib;
-}
-
-
-// Candidate font files for a request, best first: the named (or stand-in)
-// family, then the generic family, so something installed always answers.
-std::vector<Match> candidates(const LOGFONTA& log) {
-  std::vector<Match> out;
-  if (!FcInit()) return out;
-  std::string name(log.lfFaceName, strnlen(log.lfFaceName, LF_FACESIZE));
-  std::vector<std::string> families;
-  if (const char* s = stand_in(name)) families.push_back(s);
-  else if (!name.empty()) families.push_back(name);
-  families.push_back(generic_family(log.lfPitchAndFamily));
-  for (const std::string& family : families) {
-    FcPattern* pat = FcPatternCreate();
-    FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-    FcPatternAddInteger(pat, FC_WEIGHT, log.lfWeight >= FW_SEMIBOLD ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcPatternAddInteger(pat, FC_SLANT, log.lfItalic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-    FcPatternAddBool(pat, FC_SCALABLE, FcTrue);
-    FcConfigSubstitute(nullptr, pat, FcMatchPattern);
-    FcDefaultSubstitute(pat);
-    FcResult result;
-    if (FcPattern* found = FcFontMatch(nullptr, pat, &result)) {
-      Match m;
-      FcChar8* file = nullptr;
-      FcChar8* fam = nullptr;
-      if (FcPatternGetString(found, FC_FILE, 0, &file) == FcResultMatch) m.file = reinterpret_cast<char*>(file);
-      if (FcPatternGetString(found, FC_FAMILY, 0, &fam) == FcResultMatch) m.family = reinterpret_cast<char*>(fam);
-      FcPatternGetInteger(found, FC_INDEX, 0, &m.index);
-      FcPatternGetInteger(found, FC_WEIGHT, 0, &m.weight);
-      FcPatternGetInteger(found, FC_SLANT, 0, &m.slant);
-      if (!m.file.empty()) out.push_back(m);
-      FcPatternDestroy(found);
-    }
-    FcPatternDestroy(pat);
-  }
-  return out;
 }
 
 int ceil_div(long long a, long long b) { return static_cast<int>((a + b - 1) / b); }
@@ -153,8 +88,8 @@ std::shared_ptr<FontFace> FontFace::realize(const LOGFONTA& log) {
   auto query = std::make_tuple(std::string(log.lfFaceName, strnlen(log.lfFaceName, LF_FACESIZE)),
                                log.lfWeight >= FW_SEMIBOLD, log.lfItalic != 0, log.lfPitchAndFamily);
   auto known = lib.matches.find(query);
-  if (known == lib.matches.end()) known = lib.matches.emplace(query, candidates(log)).first;
-  const std::vector<Match>& found = known->second;
+  if (known == lib.matches.end()) known = lib.matches.emplace(query, lib.lookup.candidates(log)).first;
+  const std::vector<FontMatch>& found = known->second;
 
   const bool want_bold = log.lfWeight >= FW_SEMIBOLD, want_italic = log.lfItalic != 0;
   const bool mono = log.lfQuality == NONANTIALIASED_QUALITY;
@@ -169,8 +104,8 @@ std::shared_ptr<FontFace> FontFace::realize(const LOGFONTA& log) {
     if (auto existing = it->second.lock()) return existing;
 
   FT_Face face = nullptr;
-  Match chosen;
-  for (const Match& m : found) {
+  FontMatch chosen;
+  for (const FontMatch& m : found) {
     if (lib.ft && FT_New_Face(lib.ft, m.file.c_str(), m.index, &face) == 0) {
       chosen = m;
       break;
@@ -199,8 +134,8 @@ std::shared_ptr<FontFace> FontFace::realize(const LOGFONTA& log) {
   impl.library = shared;
   impl.face = face;
   impl.mono = mono;
-  impl.bold = want_bold && chosen.weight < FC_WEIGHT_DEMIBOLD;
-  impl.oblique = want_italic && chosen.slant == FC_SLANT_ROMAN;
+  impl.bold = want_bold && !chosen.bold;
+  impl.oblique = want_italic && !chosen.slanted;
   out->family_ = chosen.family.empty() ? std::string("Sans") : chosen.family;
 
   Metrics& m = out->metrics_;

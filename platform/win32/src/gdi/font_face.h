@@ -1,4 +1,4 @@
-// A font as drawn: a FreeType face found through fontconfig, sized in pixels,
+// A font as drawn: a FreeType face found by FontLookup, sized in pixels,
 // with the metrics GetTextMetricsA reports and a cache of rendered glyphs.
 // Faces are shared by every HFONT that asks for the same thing.
 #pragma once

@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include "common/shared_library.h"
+
 namespace w32::screen {
 
 #define W32_SDL_FUNCTIONS(F)                                                                               \
@@ -17,9 +19,7 @@ namespace w32::screen {
   F(SDL_SetWindowTitle) F(SDL_StartTextInput) F(SDL_UpdateTexture)
 
 struct SdlLibrary {
-#define W32_SDL_MEMBER(name) decltype(&::name) name = nullptr;
-  W32_SDL_FUNCTIONS(W32_SDL_MEMBER)
-#undef W32_SDL_MEMBER
+  W32_SDL_FUNCTIONS(W32_FUNCTION_MEMBER)
 };
 
 // The library, opened by the first call and kept for the life of the process;
