@@ -1,8 +1,9 @@
 // Text's coverage blending. Glyph rows are mostly 2 to 9 pixels wide, too
 // short for a vectorised loop to start. Where the processor has AVX2, each
 // width is covered by two groups of 2, 4 or 8 lanes that overlap where the
-// width is not a group's, so a row takes a couple of vector steps; the loader
-// picks that version, as it picks the clones of the other row loops.
+// width is not a group's; up to 8 pixels both groups share one vector, so a
+// row takes one or two vector steps. The loader picks that version, as it
+// picks the clones of the other row loops.
 #include <cstring>
 #include <type_traits>
 
@@ -59,52 +60,74 @@ AVX2 V blended(V d, V a, uint32_t color, uint32_t keep) {
   return (d & ~keep) | (v & keep);
 }
 
-// N lanes of pixels, N = 2, 4 or 8: how they load their pixels and coverage
-// and store the result.
-template <int N>
-struct Group {
-  static constexpr int lanes = N;
-  using V = std::conditional_t<N == 8, Lanes8, Lanes4>;
-  AVX2 static V pixels(const uint32_t* p) {
-    if constexpr (N == 8) return V(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)));
-    else if constexpr (N == 4) return V(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
-    else return V(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)));
-  }
+// Eight lanes of pixels: how they load their pixels and coverage and store the result.
+struct Eight {
+  static constexpr int lanes = 8;
+  using V = Lanes8;
+  AVX2 static V pixels(const uint32_t* p) { return V(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p))); }
   AVX2 static V coverage(const uint8_t* c) {
-    if constexpr (N == 8) {
-      return V(_mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(c))));
-    } else {
-      int bytes = 0;
-      std::memcpy(&bytes, c, N);
-      return V(_mm_cvtepu8_epi32(_mm_cvtsi32_si128(bytes)));
-    }
+    return V(_mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(c))));
   }
-  AVX2 static void put(uint32_t* p, V v) {
-    if constexpr (N == 8) _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), __m256i(v));
-    else if constexpr (N == 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(p), __m128i(v));
-    else _mm_storel_epi64(reinterpret_cast<__m128i*>(p), __m128i(v));
-  }
+  AVX2 static void put(uint32_t* p, V v) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), __m256i(v)); }
 };
-using Eight = Group<8>;
 
-template <class G>
-AVX2 typename G::V group_at(Block b, const uint32_t* p, const uint8_t* c, int i) {
-  return blended(G::pixels(p + i), G::coverage(c + i), b.color, b.keep);
+AVX2 Lanes8 group_at(Block b, const uint32_t* p, const uint8_t* c, int i) {
+  return blended(Eight::pixels(p + i), Eight::coverage(c + i), b.color, b.keep);
 }
 
-// Rows of N <= n <= 2N pixels, N the group's lanes: both groups are worked
-// out from the pixels as they were, so the pixels they share come out the
-// same from either.
-template <class G>
+// Rows of 8 < n <= 16 pixels: both groups are worked out from the pixels as
+// they were, so the pixels they share come out the same from either.
 AVX2 void blend_in_two_groups(Block b) {
-  const int second = b.n - G::lanes;
+  const int second = b.n - Eight::lanes;
   uint32_t* p = b.pixels;
   const uint8_t* c = b.coverage;
   for (int y = 0; y < b.rows; ++y, p += b.stride, c += b.coverage_stride) {
-    const auto first = group_at<G>(b, p, c, 0), last = group_at<G>(b, p, c, second);
-    G::put(p + second, last);
-    G::put(p, first);
+    const Lanes8 first = group_at(b, p, c, 0), last = group_at(b, p, c, second);
+    Eight::put(p + second, last);
+    Eight::put(p, first);
   }
+}
+
+// Rows of N <= n <= 2N pixels, N = 2 or 4: the row's first N pixels and its
+// last N side by side in one vector, worked out together; where they overlap
+// both halves hold the same pixels.
+template <int N>
+struct Halves {
+  using V = std::conditional_t<N == 4, Lanes8, Lanes4>;
+  AVX2 static V pixels(const uint32_t* p, int second) {
+    if constexpr (N == 4) {
+      return V(_mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(p + second), reinterpret_cast<const __m128i*>(p)));
+    } else {
+      return V(_mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)),
+                                  _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + second))));
+    }
+  }
+  AVX2 static V coverage(const uint8_t* c, int second) {
+    using Bytes = std::conditional_t<N == 4, uint32_t, uint16_t>;
+    Bytes first, last;
+    std::memcpy(&first, c, sizeof first);
+    std::memcpy(&last, c + second, sizeof last);
+    const uint64_t both = first | (static_cast<uint64_t>(last) << (8 * N));
+    if constexpr (N == 4) return V(_mm256_cvtepu8_epi32(_mm_cvtsi64_si128(static_cast<long long>(both))));
+    else return V(_mm_cvtepu8_epi32(_mm_cvtsi32_si128(static_cast<int>(both))));
+  }
+  AVX2 static void put(uint32_t* p, int second, V v) {
+    if constexpr (N == 4) {
+      _mm256_storeu2_m128i(reinterpret_cast<__m128i*>(p + second), reinterpret_cast<__m128i*>(p), __m256i(v));
+    } else {
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(p), __m128i(v));
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(p + second), _mm_unpackhi_epi64(__m128i(v), __m128i(v)));
+    }
+  }
+};
+
+template <int N>
+AVX2 void blend_in_halves(Block b) {
+  const int second = b.n - N;
+  uint32_t* p = b.pixels;
+  const uint8_t* c = b.coverage;
+  for (int y = 0; y < b.rows; ++y, p += b.stride, c += b.coverage_stride)
+    Halves<N>::put(p, second, blended(Halves<N>::pixels(p, second), Halves<N>::coverage(c, second), b.color, b.keep));
 }
 
 // Longer rows: groups of eight, the last one aligned with the row's end and
@@ -114,17 +137,17 @@ AVX2 void blend_in_groups_of_eight(Block b) {
   uint32_t* p = b.pixels;
   const uint8_t* c = b.coverage;
   for (int y = 0; y < b.rows; ++y, p += b.stride, c += b.coverage_stride) {
-    const auto last = group_at<Eight>(b, p, c, last_group);
-    for (int i = 0; i < last_group; i += Eight::lanes) Eight::put(p + i, group_at<Eight>(b, p, c, i));
+    const Lanes8 last = group_at(b, p, c, last_group);
+    for (int i = 0; i < last_group; i += Eight::lanes) Eight::put(p + i, group_at(b, p, c, i));
     Eight::put(p + last_group, last);
   }
 }
 
 __attribute__((target("avx2"))) void blend(Block b) {
   if (b.n > 16) blend_in_groups_of_eight(b);
-  else if (b.n >= 8) blend_in_two_groups<Group<8>>(b);
-  else if (b.n >= 4) blend_in_two_groups<Group<4>>(b);
-  else if (b.n >= 2) blend_in_two_groups<Group<2>>(b);
+  else if (b.n > 8) blend_in_two_groups(b);
+  else if (b.n >= 4) blend_in_halves<4>(b);
+  else if (b.n >= 2) blend_in_halves<2>(b);
   else blend_pixels(b);
 }
 
