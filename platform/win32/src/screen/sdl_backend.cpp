@@ -53,6 +53,9 @@ class SdlBackend : public Backend {
   bool open() {
     // The software renderer is fast enough for damaged rectangles and needs no GL driver.
     sdl_->SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    // Otherwise the window's own surface is shown through a GL renderer, which loads a GL driver
+    // and its worker threads to copy pixels the X server can take as they are.
+    sdl_->SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // SDL turns SIGINT and SIGTERM into SDL_QUIT, so a program told to stop
     // ends through its message loop as if its window had been closed.
     if (sdl_->SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
