@@ -367,6 +367,10 @@ int pieces_across(std::span<const RECT>::iterator band, std::span<const RECT>::i
   return pieces;
 }
 
+bool paints_nothing(const Surface& s, const Paint& paint) {
+  return !paint.pattern && changes_nothing(on_surface(s, rop2_for(paint.mode, paint.color)));
+}
+
 void fill_rect(const Surface& s, const Clip& clip, const RECT& rect, const Paint& paint) {
   RECT r = intersect(rect, clip.bounds);
   if (is_empty(r)) return;

@@ -51,6 +51,9 @@ struct Clip {
 // at the few around it only.
 std::span<const RECT> clip_rects_across(const Clip& clip, const RECT& r);
 
+// Whether paint leaves every pixel of s as it is (a solid source in a mode
+// that keeps the destination, as the white brush in R2_NOTXORPEN does).
+bool paints_nothing(const Surface& s, const Paint& paint);
 // Fills rect (surface coordinates) within clip.
 void fill_rect(const Surface& s, const Clip& clip, const RECT& rect, const Paint& paint);
 // Fills rects (surface coordinates, none overlapping another) within clip.

@@ -73,14 +73,19 @@ void stroke_path(Dc& dc, const Surface& s, const Pen* pen, std::span<const POINT
   stroke_thin(dc, s, *pen, line);
 }
 
+// The brush through the DC's mode, unless it changes nothing there.
+bool inside_paint(Dc& dc, const Surface& s, Paint* p) {
+  return brush_paint(dc, s, dc.state.brush, dc.state.rop2, p) && !paints_nothing(s, *p);
+}
+
 void fill_inside(Dc& dc, const Surface& s, const Region& area) {
   Paint p;
-  if (brush_paint(dc, s, dc.state.brush, dc.state.rop2, &p)) fill_region(s, dc.clip, area, p);
+  if (inside_paint(dc, s, &p)) fill_region(s, dc.clip, area, p);
 }
 
 void fill_inside(Dc& dc, const Surface& s, const RECT& area) {
   Paint p;
-  if (brush_paint(dc, s, dc.state.brush, dc.state.rop2, &p)) fill_rect(s, dc.clip, area, p);
+  if (inside_paint(dc, s, &p)) fill_rect(s, dc.clip, area, p);
 }
 
 // The centre lines of a pen of width w around rect r, and the part of r inside
