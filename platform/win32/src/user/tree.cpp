@@ -98,12 +98,12 @@ HWND WINAPI GetWindow(HWND hwnd, UINT command) {
   }
   if (is_root(*w)) return nullptr;
   // A window being destroyed has already left its siblings.
+  if (command == GW_HWNDNEXT) return handle_of(zorder::below(*w));
+  if (command == GW_HWNDPREV) return handle_of(zorder::above(*w));
   const Siblings& siblings = container_of(*w)->children;
   switch (command) {
     case GW_HWNDFIRST: return siblings.empty() ? nullptr : siblings.front()->handle;
     case GW_HWNDLAST: return siblings.empty() ? nullptr : siblings.back()->handle;
-    case GW_HWNDNEXT: return handle_of(zorder::below(*w));
-    case GW_HWNDPREV: return handle_of(zorder::above(*w));
   }
   set_last_error(ERROR_INVALID_PARAMETER);
   return nullptr;

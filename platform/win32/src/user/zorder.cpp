@@ -162,9 +162,6 @@ bool is_linked(const Window& window) {
   return position(list, window) != list.end();
 }
 
-Window* above(const Window& window) { return window.z_above; }
-Window* below(const Window& window) { return window.z_below; }
-
 void forget_children(Window& container) {
   for (Window* child : container.children) child->z_above = child->z_below = nullptr;
   container.children.clear();

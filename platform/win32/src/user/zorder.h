@@ -18,8 +18,8 @@ bool is_in_place(const Window& window, HWND insert_after);
 // Whether the window has its place among its container's children.
 bool is_linked(const Window& window);
 // The window's sibling just above it, or nullptr when it is the topmost.
-Window* above(const Window& window);
-Window* below(const Window& window);
+inline Window* above(const Window& window) { return window.z_above; }
+inline Window* below(const Window& window) { return window.z_below; }
 // Empties the children of a window being freed, which keep no place.
 void forget_children(Window& container);
 
