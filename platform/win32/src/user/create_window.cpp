@@ -10,6 +10,7 @@
 #include "user/child_index.h"
 #include "user/classes.h"
 #include "user/destroy.h"
+#include "user/geometry_generation.h"
 #include "user/parent_notify.h"
 #include "user/send.h"
 #include "user/window_pos.h"
@@ -71,6 +72,7 @@ void ask_min_max(Window& w, CREATESTRUCTA& cs) {
   w.rect.bottom = w.rect.top + cs.cy;
   w.client = w.rect;
   child_index::moved(w);
+  geometry_changed();
 }
 
 Window* root_of(Window* w) {
@@ -145,6 +147,7 @@ HWND WINAPI CreateWindowExA(DWORD ex_style, LPCSTR class_name, LPCSTR name, DWOR
   send(w, WM_NCCALCSIZE, FALSE, reinterpret_cast<LPARAM>(&client));
   if (!pin.alive()) return nullptr;
   w->client = client;
+  geometry_changed();
   if (send(w, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
     if (pin.alive()) DestroyWindow(hwnd);
     return nullptr;
@@ -156,6 +159,7 @@ HWND WINAPI CreateWindowExA(DWORD ex_style, LPCSTR class_name, LPCSTR name, DWOR
   if (pin.alive() && (style & WS_VISIBLE) && !message_only) {
     int show = (style & WS_MAXIMIZE) ? SW_SHOWMAXIMIZED : (style & WS_MINIMIZE) ? SW_SHOWMINIMIZED : SW_SHOW;
     w->style &= ~static_cast<DWORD>(WS_MAXIMIZE | WS_MINIMIZE);
+    geometry_changed();
     ShowWindow(hwnd, show);
   }
   return pin.alive() ? hwnd : nullptr;

@@ -4,6 +4,7 @@
 #include "user/activation.h"
 #include "user/destroy.h"
 #include "user/focus.h"
+#include "user/geometry_generation.h"
 #include "user/hooks.h"
 #include "user/paint_hooks.h"
 #include "user/parent_notify.h"
@@ -86,6 +87,7 @@ void unlink_from_screen(Window& w) {
   auto exposure = paint::begin_change(w);
   zorder::unlink(w);
   w.style &= ~static_cast<DWORD>(WS_VISIBLE);
+  geometry_changed();
   paint::end_change(std::move(exposure));
 }
 

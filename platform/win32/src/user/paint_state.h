@@ -2,6 +2,7 @@
 // go with it. Owned by the painting code.
 #pragma once
 
+#include <cstdint>
 #include <set>
 
 #include "gdi/region.h"
@@ -26,6 +27,15 @@ struct PaintState {
   // finding the next window to paint looks at no others.
   std::set<Window*, AboveFirst> waiting_children;
   bool listed = false;         // among the parent's waiting_children
+  // The visible region found last for each area, with the clipping it was
+  // found for and the geometry generation it holds at (visible_region.cpp).
+  struct VisibleMemo {
+    uint64_t generation = 0;
+    bool clip_children = false;
+    bool clip_siblings = false;
+    Region region;
+  };
+  mutable VisibleMemo visible[2];
 };
 
 }  // namespace w32

@@ -4,6 +4,7 @@
 
 #include "common/last_error.h"
 #include "common/scratch.h"
+#include "user/geometry_generation.h"
 #include "user/paint_hooks.h"
 #include "user/window_table.h"
 #include "user/zorder.h"
@@ -81,6 +82,7 @@ HWND WINAPI SetParent(HWND hwnd, HWND new_parent_handle) {
   zorder::unlink(*w);
   w->parent = new_parent == desktop_window() ? nullptr : new_parent;
   if (w->parent) w->owner = nullptr;
+  geometry_changed();
   zorder::place(*w, *container_of(*w), HWND_TOP);
   paint::end_change(std::move(exposure));
   return old;

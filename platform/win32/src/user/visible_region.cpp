@@ -1,10 +1,12 @@
 #include "user/visible_region.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "common/scratch.h"
 #include "screen/framebuffer.h"
 #include "user/child_index.h"
+#include "user/geometry_generation.h"
 #include "user/paint_geometry.h"
 #include "user/window_table.h"
 #include "user/zorder.h"
@@ -59,11 +61,23 @@ void clip_to_ancestors(Region& region, const Window& window, bool every_level) {
   }
 }
 
+RECT area_rect_on_screen(const Window& window, Area area) {
+  return area == Area::client ? client_rect_on_screen(window) : window_rect_on_screen(window);
+}
+
+// Whether within holds every pixel of the area that lies on the screen.
+bool holds_area(const RECT& within, const Window& window, Area area) {
+  const RECT rect = area_rect_on_screen(window, area), screen = framebuffer().bounds();
+  return within.left <= std::max(rect.left, screen.left) && within.top <= std::max(rect.top, screen.top) &&
+         within.right >= std::min(rect.right, screen.right) && within.bottom >= std::min(rect.bottom, screen.bottom);
+}
+
 }  // namespace
 
-Region visible_region(const Window& window, Area area, bool clip_children, bool clip_siblings, const RECT& within) {
+Region computed_visible_region(const Window& window, Area area, bool clip_children, bool clip_siblings,
+                               const RECT& within) {
   if (!is_visible(window)) return Region();
-  Region region(area == Area::client ? client_rect_on_screen(window) : window_rect_on_screen(window));
+  Region region(area_rect_on_screen(window, area));
   region.intersect(framebuffer().bounds());
   region.intersect(within);
   if (clip_siblings || paint::is_top_level(window)) subtract_siblings_above(region, window);
@@ -72,11 +86,24 @@ Region visible_region(const Window& window, Area area, bool clip_children, bool 
   return region;
 }
 
-Region visible_region(const Window& window, Area area, bool clip_children, bool clip_siblings) {
-  return visible_region(window, area, clip_children, clip_siblings, framebuffer().bounds());
+const Region& visible_region(const Window& window, Area area, bool clip_children, bool clip_siblings) {
+  PaintState::VisibleMemo& memo = window.paint.visible[area == Area::client ? 0 : 1];
+  if (memo.generation != geometry_generation || memo.clip_children != clip_children ||
+      memo.clip_siblings != clip_siblings) {
+    memo.region = computed_visible_region(window, area, clip_children, clip_siblings, framebuffer().bounds());
+    memo.generation = geometry_generation;
+    memo.clip_children = clip_children;
+    memo.clip_siblings = clip_siblings;
+  }
+  return memo.region;
 }
 
-Region visible_region(const Window& window, Area area) {
+Region visible_region(const Window& window, Area area, bool clip_children, bool clip_siblings, const RECT& within) {
+  if (holds_area(within, window, area)) return visible_region(window, area, clip_children, clip_siblings);
+  return computed_visible_region(window, area, clip_children, clip_siblings, within);
+}
+
+const Region& visible_region(const Window& window, Area area) {
   return visible_region(window, area, window.style & WS_CLIPCHILDREN, window.style & WS_CLIPSIBLINGS);
 }
 

@@ -12,12 +12,19 @@ namespace w32::paint {
 
 enum class Area { client, window };
 
-Region visible_region(const Window& window, Area area, bool clip_children, bool clip_siblings);
-// The same within a screen rectangle: what a DC clipped further needs, at the
+//
+// Each window keeps the region found last for each area until the geometry
+// generation moves on, so painting a window again costs no search of the tree.
+const Region& visible_region(const Window& window, Area area, bool clip_children, bool clip_siblings);
+// The same within a screen rectangle: what a DC clipped further needs. The
+// region kept when the rectangle holds the whole area; otherwise found at the
 // cost of the windows over that rectangle alone.
 Region visible_region(const Window& window, Area area, bool clip_children, bool clip_siblings, const RECT& within);
 // The window's own clipping as its styles ask for (what GetDC and BeginPaint use).
-Region visible_region(const Window& window, Area area);
+const Region& visible_region(const Window& window, Area area);
+// Found afresh, whatever is kept.
+Region computed_visible_region(const Window& window, Area area, bool clip_children, bool clip_siblings,
+                               const RECT& within);
 
 // Where the window and its descendants are seen on the screen: its window
 // rectangle, inside its ancestors' client areas, minus whatever lies above it

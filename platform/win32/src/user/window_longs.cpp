@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "common/last_error.h"
+#include "user/geometry_generation.h"
 #include "user/send.h"
 #include "user/window_table.h"
 
@@ -38,6 +39,7 @@ LONG_PTR set_style(Window& w, int index, DWORD value) {
   if (!pin.alive()) return 0;
   DWORD old = field;
   field = change.styleNew;
+  geometry_changed();
   change.styleOld = old;
   send(&w, WM_STYLECHANGED, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&change));
   return static_cast<LONG_PTR>(static_cast<LONG>(old));

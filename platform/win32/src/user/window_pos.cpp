@@ -9,6 +9,7 @@
 #include "common/last_error.h"
 #include "user/activation.h"
 #include "user/child_index.h"
+#include "user/geometry_generation.h"
 #include "user/paint_hooks.h"
 #include "user/send.h"
 #include "user/window_table.h"
@@ -120,6 +121,7 @@ bool set_window_pos(Window& w, HWND insert_after, int x, int y, int cx, int cy, 
   if (!(pos.flags & SWP_NOZORDER)) zorder::place(w, *container_of(w), pos.hwndInsertAfter);
   if (pos.flags & SWP_SHOWWINDOW) w.style |= WS_VISIBLE;
   if (pos.flags & SWP_HIDEWINDOW) w.style &= ~static_cast<DWORD>(WS_VISIBLE);
+  geometry_changed();
   paint::end_change(std::move(exposure));
 
   if (new_client.left == old_client.left && new_client.top == old_client.top) pos.flags |= kSwpNoClientMove;

@@ -6,6 +6,7 @@
 #include "common/last_error.h"
 #include "common/platform.h"
 #include "screen/framebuffer.h"
+#include "user/geometry_generation.h"
 
 namespace w32 {
 namespace {
@@ -38,6 +39,7 @@ Window* adopt_window(std::unique_ptr<Window> window) {
 
 void retire_window(Window& window) {
   window.destroyed = true;
+  geometry_changed();
   last_lookup = {};
   std::unique_ptr<Window> owned = live_windows.remove(handle_value(window.handle));
   if (window.pins > 0 && owned) table().retired.emplace(&window, std::move(owned));
@@ -120,6 +122,7 @@ void start_window_table() {
   t.message_root = std::make_unique<Window>();
   t.message_root->style = WS_POPUP;
   t.message_root->root = true;
+  geometry_changed();
 }
 
 void reset_window_table() {
@@ -129,6 +132,7 @@ void reset_window_table() {
   t.retired.clear();
   t.desktop = nullptr;
   t.message_root.reset();
+  geometry_changed();
 }
 
 }  // namespace w32

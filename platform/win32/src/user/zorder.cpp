@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "user/child_index.h"
+#include "user/geometry_generation.h"
 #include "user/paint_hooks.h"
 #include "user/window_table.h"
 
@@ -119,6 +120,7 @@ void unlink(Window& window) {
   paint::leaving_place(window);
   take_out(container.children, self);
   child_index::left(container, window);
+  geometry_changed();
 }
 
 void place(Window& window, Window& container, HWND insert_after) {
@@ -142,6 +144,7 @@ void place(Window& window, Window& container, HWND insert_after) {
   give_key(list, put_in(list, at, window));
   if (!moving) child_index::joined(container, window);
   if (is_top_level(window)) keep_owned_above(window, list);
+  geometry_changed();
   paint::took_place(window);
 }
 
@@ -165,6 +168,7 @@ bool is_linked(const Window& window) {
 void forget_children(Window& container) {
   for (Window* child : container.children) child->z_above = child->z_below = nullptr;
   container.children.clear();
+  geometry_changed();
 }
 
 }  // namespace w32::zorder
