@@ -36,7 +36,10 @@ HBRUSH Container::background_brush() {
 
 HFONT Container::font() const { return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)); }
 
-Container* Container::from_window(HWND window) { return dynamic_cast<Container*>(detail::bound_object(window)); }
+Container* Container::from_window(HWND window) {
+  Object* object = detail::bound_object(window);
+  return object ? object->as_container() : nullptr;
+}
 
 void Container::release_resources() {
   if (brush_) DeleteObject(brush_);

@@ -77,7 +77,7 @@ MouseTarget mouse_target(Object& object, HWND window, LPARAM lparam, bool clicks
   MouseTarget target{&object, RECT{}, clicks};
   GetClientRect(window, &target.area);
   RECT bounds;
-  if (const auto* container = dynamic_cast<const Container*>(&object)) {
+  if (const Container* container = object.as_container()) {
     if (Control* hit = container->windowless_at(lparam, tracker, bounds)) target = MouseTarget{hit, bounds, true};
   }
   return target;

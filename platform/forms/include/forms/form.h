@@ -69,6 +69,7 @@ class Form : public Object, public Container {
   HWND hwnd() const { return hwnd_; }
   HWND container_window() const override { return hwnd_; }
   Object& container_object() override { return *this; }
+  Container* as_container() override { return this; }
 
   bool loaded() const { return hwnd_ != nullptr; }
   // Creates the window (hidden), the controls and raises Load. Nothing when

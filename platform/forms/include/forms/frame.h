@@ -12,6 +12,7 @@ class Frame : public Control, public Container {
   ObjectType type() const override { return ObjectType::frame; }
   HWND container_window() const override { return hwnd(); }
   Object& container_object() override { return *this; }
+  Container* as_container() override { return this; }
 
   static constexpr const char* window_class = "BrisquelFrame";
 

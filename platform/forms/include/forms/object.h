@@ -38,6 +38,8 @@ struct MouseEvent {
   int y = 0;
 };
 
+class Container;
+
 class Object {
  public:
   Object() = default;
@@ -46,6 +48,9 @@ class Object {
   virtual ~Object();
 
   virtual ObjectType type() const = 0;
+  // The container this object also is, or nullptr; cheaper than a cross cast
+  // on the way of every mouse message.
+  virtual Container* as_container() { return nullptr; }
   // "Form1", "Command5"; a control in an array shares its name with the others.
   const std::string& name() const { return name_; }
 

@@ -16,6 +16,7 @@ class PictureBox : public Control, public Container {
   ObjectType type() const override { return ObjectType::picture_box; }
   HWND container_window() const override { return hwnd(); }
   Object& container_object() override { return *this; }
+  Container* as_container() override { return this; }
 
   COLORREF fill_color() const { return fill_color_; }
   void set_fill_color(COLORREF color) { fill_color_ = color; }
