@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <deque>
+#include <utility>
 
 #include "common/clock.h"
 #include "common/last_error.h"
@@ -155,14 +156,15 @@ bool is_down_now(int vk) { return (state().now[vk & 0xFF] & 0x80) != 0; }
 bool is_down_in_messages(int vk) { return (state().messages[vk & 0xFF] & 0x80) != 0; }
 
 WPARAM mouse_key_flags() {
+  // One look at the state for all the keys: every mouse move asks.
+  const BYTE* now = state().now;
+  constexpr std::pair<int, WPARAM> keys[] = {{VK_LBUTTON, MK_LBUTTON}, {VK_RBUTTON, MK_RBUTTON},
+                                             {VK_MBUTTON, MK_MBUTTON}, {VK_XBUTTON1, MK_XBUTTON1},
+                                             {VK_XBUTTON2, MK_XBUTTON2}, {VK_SHIFT, MK_SHIFT},
+                                             {VK_CONTROL, MK_CONTROL}};
   WPARAM flags = 0;
-  if (is_down_now(VK_LBUTTON)) flags |= MK_LBUTTON;
-  if (is_down_now(VK_RBUTTON)) flags |= MK_RBUTTON;
-  if (is_down_now(VK_MBUTTON)) flags |= MK_MBUTTON;
-  if (is_down_now(VK_XBUTTON1)) flags |= MK_XBUTTON1;
-  if (is_down_now(VK_XBUTTON2)) flags |= MK_XBUTTON2;
-  if (is_down_now(VK_SHIFT)) flags |= MK_SHIFT;
-  if (is_down_now(VK_CONTROL)) flags |= MK_CONTROL;
+  for (const auto& [vk, flag] : keys)
+    if (now[vk] & 0x80) flags |= flag;
   return flags;
 }
 
