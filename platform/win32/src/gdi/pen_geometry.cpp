@@ -227,19 +227,19 @@ void rectangle_outline(double l, double t, double r, double b, double radius, co
   }
 }
 
-// Dash lengths of the cosmetic styles, on and off alternating.
-const std::vector<int>& dashes(int style) {
-  static const std::vector<int> solid{}, dash{18, 6}, dot{3, 3}, dashdot{9, 6, 3, 6}, dashdotdot{9, 3, 3, 3, 3, 3};
+// Dash lengths of the cosmetic styles, on and off alternating; none for a solid line.
+std::span<const int> dashes(int style) {
+  static constexpr int dash[]{18, 6}, dot[]{3, 3}, dashdot[]{9, 6, 3, 6}, dashdotdot[]{9, 3, 3, 3, 3, 3};
   switch (style) {
     case PS_DASH: return dash;
     case PS_DOT: return dot;
     case PS_DASHDOT: return dashdot;
     case PS_DASHDOTDOT: return dashdotdot;
-    default: return solid;
+    default: return {};
   }
 }
 
-bool dash_on(const std::vector<int>& d, long long step) {
+bool dash_on(std::span<const int> d, long long step) {
   if (d.empty()) return true;
   int period = 0;
   for (int v : d) period += v;
@@ -342,7 +342,7 @@ void thin_segment(POINT a, POINT b, int style, int* step, const RECT& within, Th
   const long long dx = static_cast<long long>(b.x) - a.x, dy = static_cast<long long>(b.y) - a.y;
   const long long n = std::max(std::llabs(dx), std::llabs(dy));
   const bool x_major = std::llabs(dx) >= std::llabs(dy);
-  const std::vector<int>& d = dashes(style);
+  const std::span<const int> d = dashes(style);
   // Only the steps whose major coordinate lies within `within` can show.
   long long major0 = x_major ? a.x : a.y, sign = (x_major ? dx : dy) < 0 ? -1 : 1;
   long long lo = x_major ? within.left : within.top, hi = (x_major ? within.right : within.bottom) - 1;

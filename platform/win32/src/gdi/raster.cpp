@@ -37,10 +37,41 @@ bool changes_nothing(Rop rop) { return rop.a == 0xFFFFFFFFu && rop.x == 0; }
 // kept bits is a plain store of x.
 bool ignores_destination(const Surface& s, Rop rop) { return (rop.a & s.keep) == 0; }
 
+// k pixels of x stored at p, which need not be aligned.
+template <int k>
+inline void store_group(uint32_t* p, uint32_t x) {
+  typedef uint32_t Group __attribute__((vector_size(k * sizeof(uint32_t))));
+  const Group v = Group{} + x;
+  std::memcpy(p, &v, sizeof v);
+}
+
+// A row as memset stores it: a group at each end, overlapping the middle,
+// and whole cache lines in between, each stored by aligned stores.
+inline void store_line_groups(uint32_t* p, uint32_t x, int n) {
+  constexpr int kLine = 16;  // pixels of a 64-byte cache line
+  uint32_t* const end = p + n;
+  store_group<kLine>(p, x);
+  uint32_t* q = reinterpret_cast<uint32_t*>((reinterpret_cast<uintptr_t>(p) + 64) & ~uintptr_t{63});
+#pragma GCC unroll 2
+  for (; q + kLine <= end; q += kLine) store_group<kLine>(q, x);
+  store_group<kLine>(end - kLine, x);
+}
+
 // Rows of n pixels, stride apart, set to x.
 WIDE_VECTOR_CLONES void store_rows_of(uint32_t* p, ptrdiff_t stride, uint32_t x, int n, int rows) {
-  for (int y = 0; y < rows; ++y, p += stride)
-    for (int i = 0; i < n; ++i) p[i] = x;
+  for (int y = 0; y < rows; ++y, p += stride) {
+    if (n >= 16) {
+      store_line_groups(p, x, n);
+    } else if (n >= 8) {
+      store_group<8>(p, x);
+      store_group<8>(p + n - 8, x);
+    } else if (n >= 4) {
+      store_group<4>(p, x);
+      store_group<4>(p + n - 4, x);
+    } else {
+      for (int i = 0; i < n; ++i) p[i] = x;
+    }
+  }
 }
 
 // The processor's string store fills as fast as memset does; below a couple
@@ -376,6 +407,11 @@ void fill_rect(const Surface& s, const Clip& clip, const RECT& rect, const Paint
   if (is_empty(r)) return;
   RowPainter painter(s, paint, r);
   if (painter.changes_nothing()) return;
+  // A clip of one rectangle is its bounds, which r already lies in.
+  if (clip.rects.size() == 1) {
+    painter.paint(r);
+    return;
+  }
   const std::span<const RECT> across = clip_rects_across(clip, r);
   for (auto band = across.begin(); band != across.end();) {
     const auto end = std::find_if(band, across.end(), [&](const RECT& c) { return c.top != band->top; });
