@@ -178,12 +178,6 @@ bool passes_window_filter(HWND target, HWND filter) {
   return target == filter || IsChild(filter, target);
 }
 
-bool passes_range(UINT message, UINT first, UINT last) {
-  if (first == 0 && last == 0) return true;
-  if (first <= last) return message >= first && message <= last;
-  return message >= first || message <= last;
-}
-
 void reset() { last_click = {}; }
 
 }  // namespace w32::routing

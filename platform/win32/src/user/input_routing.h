@@ -18,7 +18,12 @@ Outcome route(const queue::RawInput& input, MSG* msg, HWND filter, UINT first, U
 
 // Whether a message for `target` passes a PeekMessageA window filter.
 bool passes_window_filter(HWND target, HWND filter);
-bool passes_range(UINT message, UINT first, UINT last);
+// Inline: every PeekMessageA asks it of each message source in turn.
+inline bool passes_range(UINT message, UINT first, UINT last) {
+  if (first == 0 && last == 0) return true;
+  if (first <= last) return message >= first && message <= last;
+  return message >= first || message <= last;
+}
 
 void reset();
 

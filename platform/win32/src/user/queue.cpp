@@ -24,10 +24,11 @@ struct Queue {
   MSG last{};
 };
 
-Queue& q() {
-  static Queue queue;
-  return queue;
-}
+// Constant-initialized: a function-local static would check its guard on
+// every one of the many calls a PeekMessageA makes.
+constinit Queue the_queue;
+
+Queue& q() { return the_queue; }
 
 bool passes(const MSG& m, HWND filter, UINT first, UINT last) {
   return routing::passes_window_filter(m.hwnd, filter) && routing::passes_range(m.message, first, last);
