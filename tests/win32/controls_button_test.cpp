@@ -90,6 +90,36 @@ TEST_F(ButtonTest, MultilineCaptionWrapsAtWordsAndStaysCentred) {
   EXPECT_LE(std::abs(off_centre(two) - off_centre(one)), 2) << "the lines are centred vertically " << one.front() << "," << one.back() << " " << two.front() << "," << two.back();
 }
 
+// A caption wraps anew after each change of its text, width or font: the
+// button then shows what one made that way from the start shows.
+TEST_F(ButtonTest, WrappedCaptionFollowsChangesOfTextWidthAndFont) {
+  const DWORD style = BS_PUSHBUTTON | BS_MULTILINE;
+  HWND button = create("BUTTON", "Form", style, RECT{20, 20, 120, 75}, 8);
+  ASSERT_FALSE(inked_rows(button).empty());
+  HFONT big = CreateFontA(-16, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
+  const auto same_as_fresh = [&](const char* text, int width, HFONT font) {
+    HWND fresh = create("BUTTON", text, style, RECT{20, 100, 20 + width, 155}, 9);
+    if (font) SendMessageA(fresh, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    pump();
+    const std::vector<int> want = inked_rows(fresh);
+    DestroyWindow(fresh);
+    pump();
+    return want;
+  };
+  SetWindowTextA(button, "Form container sample");
+  RedrawWindow(button, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  EXPECT_EQ(inked_rows(button), same_as_fresh("Form container sample", 100, nullptr)) << "new text";
+  SetWindowPos(button, nullptr, 0, 0, 220, 55, SWP_NOMOVE | SWP_NOZORDER);
+  pump();
+  EXPECT_EQ(inked_rows(button), same_as_fresh("Form container sample", 220, nullptr)) << "wider";
+  SetWindowPos(button, nullptr, 0, 0, 100, 55, SWP_NOMOVE | SWP_NOZORDER);
+  SendMessageA(button, WM_SETFONT, reinterpret_cast<WPARAM>(big), TRUE);
+  pump();
+  EXPECT_EQ(inked_rows(button), same_as_fresh("Form container sample", 100, big)) << "bigger font";
+  DestroyWindow(button);
+  DeleteObject(big);
+}
+
 TEST_F(ButtonTest, SpaceAndEnterClickTheFocusedButton) {
   HWND button = push();
   SetFocus(button);

@@ -1,6 +1,8 @@
 // The BUTTON class: push buttons, check boxes, radio buttons and group boxes.
 #pragma once
 
+#include <string>
+
 #include "controls/control_window.h"
 
 namespace w32::controls {
@@ -23,6 +25,7 @@ struct Button : Control {
   void paint(HDC hdc) override;
   void paint_push(HDC hdc, const RECT& client);
   void draw_wrapped_caption(HDC hdc, RECT area);
+  LONG wrapped_caption_height(HDC hdc, const std::string& caption, const RECT& area);
   void paint_check_or_radio(HDC hdc, const RECT& client);
   void paint_group_box(HDC hdc, const RECT& client);
 
@@ -31,6 +34,16 @@ struct Button : Control {
   bool focused = false;
   bool tracking_mouse = false;  // the left button went down on us and we hold the capture
   bool space_down = false;
+
+  // The height of the wrapped caption last measured, and what it was measured for:
+  // the same caption in the same font and width wraps the same way.
+  struct CaptionMeasure {
+    std::string text;
+    HFONT font = nullptr;
+    LONG width = -1;
+    LONG height = 0;
+  };
+  CaptionMeasure caption_measure;
 };
 
 }  // namespace w32::controls

@@ -51,11 +51,19 @@ void Button::paint(HDC hdc) {
 void Button::draw_wrapped_caption(HDC hdc, RECT area) {
   InflateRect(&area, -3, -3);
   const std::string caption = window_text(hwnd);
-  RECT measured = area;
-  draw_text(hdc, font, 0, caption, &measured, DT_CENTER | DT_WORDBREAK | DT_CALCRECT);
-  const LONG spare = (area.bottom - area.top) - (measured.bottom - measured.top);
+  const LONG spare = (area.bottom - area.top) - wrapped_caption_height(hdc, caption, area);
   if (spare > 0) area.top += spare / 2;
   draw_text(hdc, font, text_color(hwnd, hdc), caption, &area, DT_CENTER | DT_WORDBREAK);
+}
+
+LONG Button::wrapped_caption_height(HDC hdc, const std::string& caption, const RECT& area) {
+  CaptionMeasure& kept = caption_measure;
+  const LONG width = area.right - area.left;
+  if (kept.font == font && kept.width == width && kept.text == caption) return kept.height;
+  RECT measured = area;
+  draw_text(hdc, font, 0, caption, &measured, DT_CENTER | DT_WORDBREAK | DT_CALCRECT);
+  kept = CaptionMeasure{caption, font, width, measured.bottom - measured.top};
+  return kept.height;
 }
 
 // A BS_PUSHLIKE check box or radio button looks like a push button that

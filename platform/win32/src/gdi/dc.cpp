@@ -94,7 +94,7 @@ void refresh_clip(Dc& dc) {
   Region r(s.bounds());
   if (!dc.memory) r.intersect(dc.visible);
   if (dc.state.clip) r.intersect(Region(*dc.state.clip).offset(dc.origin.x, dc.origin.y));
-  dc.clip.rects = r.rects();
+  r.rects_into(dc.clip.rects);
   dc.clip.bounds = r.bounds();
   dc.clip.region = std::move(r);
 }
@@ -137,22 +137,22 @@ bool brush_paint(Dc& dc, const Surface& s, HBRUSH h, int mode, Paint* out) {
   return true;
 }
 
-HDC open_device_dc(HWND owner, POINT origin, const Region& clip) {
+HDC open_device_dc(HWND owner, POINT origin, Region clip) {
   ensure_booted();
   auto dc = std::make_unique<Dc>();
   dc->owner = owner;
   dc->origin = origin;
-  dc->visible = clip;
+  dc->visible = std::move(clip);
   dc->state = default_state();
   refresh_clip(*dc);
   return add_dc(std::move(dc));
 }
 
-void set_device_dc_geometry(HDC h, POINT origin, const Region& clip) {
+void set_device_dc_geometry(HDC h, POINT origin, Region clip) {
   Dc* dc = find_dc(h);
   if (!dc || dc->memory) return;
   dc->origin = origin;
-  dc->visible = clip;
+  dc->visible = std::move(clip);
   refresh_clip(*dc);
 }
 

@@ -112,12 +112,17 @@ RECT Region::bounds() const {
 }
 
 std::vector<RECT> Region::rects() const {
+  std::vector<RECT> out;
+  rects_into(out);
+  return out;
+}
+
+void Region::rects_into(std::vector<RECT>& out) const {
   int n = 0;
   const pixman_box32_t* boxes = pixman_region32_rectangles(const_cast<pixman_region32_t*>(&region_), &n);
-  std::vector<RECT> out;
+  out.clear();
   out.reserve(static_cast<size_t>(n));
   for (int i = 0; i < n; ++i) out.push_back(RECT{boxes[i].x1, boxes[i].y1, boxes[i].x2, boxes[i].y2});
-  return out;
 }
 
 size_t Region::count() const {

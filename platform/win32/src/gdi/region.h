@@ -26,6 +26,8 @@ class Region {
   // The bounding rectangle; all zero when empty.
   RECT bounds() const;
   std::vector<RECT> rects() const;
+  // The same into out, whose memory is reused.
+  void rects_into(std::vector<RECT>& out) const;
   // How many rectangles rects() gives.
   size_t count() const;
   bool contains(POINT point) const;

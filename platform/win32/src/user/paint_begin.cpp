@@ -26,15 +26,16 @@ HDC WINAPI BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint) {
   }
 
   PaintState& state = window->paint;
-  const Region painted = state.update;
+  Region painted = std::move(state.update);
   state.update.clear();
+  const RECT painted_bounds = painted.bounds();
   const bool erase = state.erase && !painted.empty();
   BOOL erase_left = state.erase_declined;
   state.erase = state.erase_declined = state.internal = false;
   note_paint_state(*window);
 
   DcRequest request = styled_request(*window, Area::client);
-  request.intersect = painted;
+  request.intersect = std::move(painted);
   HDC dc = open_window_dc(*window, std::move(request));
   if (!dc) return nullptr;
   if (erase) {
@@ -47,7 +48,7 @@ HDC WINAPI BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint) {
 
   lpPaint->hdc = dc;
   lpPaint->fErase = erase_left;
-  lpPaint->rcPaint = painted.bounds();
+  lpPaint->rcPaint = painted_bounds;
   return dc;
 }
 

@@ -1,6 +1,7 @@
 #include "user/window_dc.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "common/platform.h"
@@ -30,17 +31,18 @@ struct Geometry {
 Geometry geometry_of(const Window& window, const DcRequest& request) {
   Geometry g;
   g.origin = request.area == Area::client ? client_origin_on_screen(window) : window_origin(window);
+  const std::optional<Region> keep =
+      request.intersect ? std::optional<Region>(shifted(*request.intersect, g.origin)) : std::nullopt;
   if (request.parent_clip && window.parent) {
     g.clip = visible_region(*window.parent, Area::client, false, window.parent->style & WS_CLIPSIBLINGS);
     if (!is_visible(window)) g.clip.clear();
-  } else if (request.intersect) {
+  } else if (keep) {
     // Only what the intersection keeps counts: the windows elsewhere need no look.
-    const Region keep = shifted(*request.intersect, g.origin);
-    g.clip = visible_region(window, request.area, request.clip_children, request.clip_siblings, keep.bounds());
+    g.clip = visible_region(window, request.area, request.clip_children, request.clip_siblings, keep->bounds());
   } else {
     g.clip = visible_region(window, request.area, request.clip_children, request.clip_siblings);
   }
-  if (request.intersect) g.clip.intersect(shifted(*request.intersect, g.origin));
+  if (keep) g.clip.intersect(*keep);
   if (request.exclude) g.clip.subtract(shifted(*request.exclude, g.origin));
   if (!request.ignore_lock && is_locked(window) && !g.clip.empty()) {
     note_held_back(g.clip);
@@ -73,11 +75,11 @@ HDC open_window_dc(Window& window, DcRequest request) {
     if (it != open_dcs.end()) {
       release_owned_region(*it);
       it->request = std::move(request);
-      gdi::set_device_dc_geometry(it->dc, g.origin, g.clip);
+      gdi::set_device_dc_geometry(it->dc, g.origin, std::move(g.clip));
       return it->dc;
     }
   }
-  HDC dc = gdi::open_device_dc(window.handle, g.origin, g.clip);
+  HDC dc = gdi::open_device_dc(window.handle, g.origin, std::move(g.clip));
   if (!dc) {
     if (request.owned_region) DeleteObject(request.owned_region);
     return nullptr;
@@ -107,7 +109,7 @@ void refresh_dcs() {
     if (!open.window) continue;
     if (const Window* window = window_from_handle(open.window)) {
       Geometry g = geometry_of(*window, open.request);
-      gdi::set_device_dc_geometry(open.dc, g.origin, g.clip);
+      gdi::set_device_dc_geometry(open.dc, g.origin, std::move(g.clip));
     }
   }
 }
