@@ -57,12 +57,6 @@ Window* window_from_handle_after_boot(HWND hwnd) {
   return live_windows.get(handle_value(hwnd));
 }
 
-Window* window_or_error(HWND hwnd) {
-  Window* w = window_from_handle(hwnd);
-  if (!w) set_last_error(ERROR_INVALID_WINDOW_HANDLE);
-  return w;
-}
-
 Window* desktop_window() {
   ensure_booted();
   return table().desktop;
