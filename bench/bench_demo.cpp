@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "allocation_count.h"
 #include "baseline.h"
 #include "demo/forms/frm_test.h"
 #include "demo/wiblet/wiblet.h"
@@ -53,6 +54,7 @@ void BM_MainFormRepaint(benchmark::State& state) {
   MainForm main;
   const HWND form = main.form->hwnd();
   bench::Fastest fastest;
+  const size_t allocations_before = bench::allocations();
   for (auto _ : state)
     fastest.add(bench::seconds_of([&] {
       RedrawWindow(form, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
@@ -60,6 +62,8 @@ void BM_MainFormRepaint(benchmark::State& state) {
     }));
   // The machine is shared: the least disturbed repaint is the figure.
   state.counters["fastest_us"] = fastest.seconds() * 1e6;
+  state.counters["allocations"] =
+      static_cast<double>(bench::allocations() - allocations_before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_MainFormRepaint)->Unit(benchmark::kMicrosecond);
 

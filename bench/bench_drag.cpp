@@ -6,10 +6,9 @@
 #include <benchmark/benchmark.h>
 #include <windows.h>
 
-#include <cstdlib>
 #include <memory>
-#include <new>
 
+#include "allocation_count.h"
 #include "baseline.h"
 #include "engine/engine.h"
 #include "engine/engine_state.h"
@@ -17,21 +16,11 @@
 #include "outline_inversion.h"
 #include "win32_host.h"
 
-// Heap allocations and property reads, counted over the whole program so that a
-// step can show what it costs: operator new is replaced here, and GetPropA is
-// reached through a wrapper that the link puts in front of it.
+// Property reads, counted over the whole program: GetPropA is reached through a
+// wrapper that the link puts in front of it.
 namespace {
-size_t allocations = 0;
 size_t property_reads = 0;
 }  // namespace
-
-[[gnu::noinline]] void* operator new(size_t size) {
-  ++allocations;
-  if (void* block = std::malloc(size ? size : 1)) return block;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* block) noexcept { std::free(block); }
-[[gnu::noinline]] void operator delete(void* block, size_t) noexcept { std::free(block); }
 
 extern "C" HANDLE __real_GetPropA(HWND window, LPCSTR name);
 extern "C" HANDLE __wrap_GetPropA(HWND window, LPCSTR name) {
@@ -209,13 +198,13 @@ void BM_DragStepCost(benchmark::State& state) {
   move_to(there_point);
   move_to(start);
   bool there = false;
-  const size_t allocations_before = allocations, property_reads_before = property_reads;
+  const size_t allocations_before = bench::allocations(), property_reads_before = property_reads;
   for (auto _ : state) {
     there = !there;
     move_to(there ? there_point : start);
   }
   const auto per_step = [&](size_t count) { return static_cast<double>(count) / static_cast<double>(state.iterations()); };
-  state.counters["allocations"] = per_step(allocations - allocations_before);
+  state.counters["allocations"] = per_step(bench::allocations() - allocations_before);
   state.counters["GetPropA"] = per_step(property_reads - property_reads_before);
   send_mouse(MOUSEEVENTF_LEFTUP);
 }
