@@ -1,4 +1,5 @@
 // DCs: saved states, clipping, memory DCs, blits between bitmaps and the screen.
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -202,6 +203,80 @@ TEST_F(DcTest, ViewportOriginMovesLogicalCoordinates) {
   SetPixel(screen, 1, 2, RGB(1, 2, 3));
   SetViewportOrgEx(screen, 0, 0, nullptr);
   EXPECT_EQ(GetPixel(screen, 51, 62), RGB(1, 2, 3));
+}
+
+// A DC given back is dead: its handle fails everywhere, even after new DCs are
+// opened, and a new DC starts from the default state whatever the last had.
+TEST_F(DcTest, GivenBackDcsStayDeadAndNewOnesStartAfresh) {
+  HDC window_dc = GetDC(nullptr);
+  SetTextColor(window_dc, RGB(1, 2, 3));
+  SetROP2(window_dc, R2_XORPEN);
+  SetViewportOrgEx(window_dc, 5, 6, nullptr);
+  IntersectClipRect(window_dc, 0, 0, 10, 10);
+  SaveDC(window_dc);
+  ASSERT_EQ(ReleaseDC(nullptr, window_dc), 1);
+  HDC memory_dc = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, 4, 4);
+  SelectObject(memory_dc, bitmap);
+  SaveDC(memory_dc);
+  ASSERT_TRUE(DeleteDC(memory_dc));
+
+  for (HDC dead : {window_dc, memory_dc}) {
+    EXPECT_EQ(GetObjectType(dead), 0u);
+    EXPECT_EQ(GetTextColor(dead), CLR_INVALID);
+    EXPECT_EQ(SetPixel(dead, 1, 1, RGB(255, 0, 0)), CLR_INVALID);
+    EXPECT_EQ(ReleaseDC(nullptr, dead), 0);
+    EXPECT_FALSE(DeleteDC(dead));
+  }
+  EXPECT_TRUE(DeleteObject(bitmap)) << "the bitmap left its DC with it";
+
+  HDC opened[] = {GetDC(nullptr), CreateCompatibleDC(screen), GetDC(nullptr)};
+  for (HDC dc : opened) {
+    EXPECT_NE(dc, window_dc);
+    EXPECT_NE(dc, memory_dc);
+    EXPECT_EQ(GetTextColor(dc), RGB(0, 0, 0));
+    EXPECT_EQ(GetROP2(dc), R2_COPYPEN);
+    POINT viewport{-1, -1};
+    GetViewportOrgEx(dc, &viewport);
+    EXPECT_EQ(viewport.x, 0);
+    EXPECT_EQ(viewport.y, 0);
+    EXPECT_EQ(SaveDC(dc), 1) << "no states saved";
+  }
+  EXPECT_EQ(GetObjectType(opened[0]), static_cast<DWORD>(OBJ_DC));
+  EXPECT_EQ(GetObjectType(opened[1]), static_cast<DWORD>(OBJ_MEMDC));
+  RECT box;
+  GetClipBox(opened[0], &box);
+  EXPECT_EQ(box.right, 1024) << "no clip region";
+  EXPECT_EQ(GetDeviceCaps(opened[1], HORZRES), 1) << "a memory DC again holds the one-pixel stock bitmap";
+  SetPixel(opened[2], 3, 3, RGB(9, 8, 7));
+  EXPECT_EQ(GetPixel(screen, 3, 3), RGB(9, 8, 7)) << "a device DC again draws on the screen";
+  EXPECT_EQ(GetPixel(opened[1], 1, 0), CLR_INVALID);
+  ReleaseDC(nullptr, opened[0]);
+  DeleteDC(opened[1]);
+  ReleaseDC(nullptr, opened[2]);
+}
+
+// Many DCs open at once, more than are kept for reuse, each with its own state,
+// opened and given back again and again.
+TEST_F(DcTest, ManyDcsOpenAtOnceKeepTheirOwnState) {
+  std::vector<HDC> given_back;
+  for (int round = 0; round < 3; ++round) {
+    std::vector<HDC> open;
+    for (int i = 0; i < 300; ++i) {
+      HDC dc = i % 3 ? GetDC(nullptr) : CreateCompatibleDC(screen);
+      ASSERT_NE(dc, nullptr);
+      EXPECT_EQ(std::count(given_back.begin(), given_back.end(), dc), 0) << "a handle given back came back";
+      SetTextColor(dc, RGB(round, i % 256, i / 256));
+      open.push_back(dc);
+    }
+    for (int i = 0; i < 300; ++i) EXPECT_EQ(GetTextColor(open[i]), RGB(round, i % 256, i / 256));
+    for (int i = 0; i < 300; ++i) {
+      if (i % 3) EXPECT_EQ(ReleaseDC(nullptr, open[i]), 1);
+      else EXPECT_TRUE(DeleteDC(open[i]));
+    }
+    for (HDC dc : open) EXPECT_EQ(GetTextColor(dc), CLR_INVALID);
+    given_back.insert(given_back.end(), open.begin(), open.end());
+  }
 }
 
 TEST_F(DcTest, DeviceCaps) {

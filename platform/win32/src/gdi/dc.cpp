@@ -1,6 +1,7 @@
 #include "gdi/dc.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "common/handle_table.h"
@@ -25,6 +26,34 @@ std::vector<const Dc*>& live() {
   return dcs;
 }
 
+// DCs given back, cleared, with the memory of their lists kept for the next.
+constexpr size_t kSpareDcs = 64;
+
+std::vector<std::unique_ptr<Dc>>& spare() {
+  static std::vector<std::unique_ptr<Dc>> kept;
+  return kept;
+}
+
+std::unique_ptr<Dc> take_spare() {
+  std::vector<std::unique_ptr<Dc>>& kept = spare();
+  if (kept.empty()) return std::make_unique<Dc>();
+  std::unique_ptr<Dc> dc = std::move(kept.back());
+  kept.pop_back();
+  return dc;
+}
+
+void keep_spare(std::unique_ptr<Dc> dc) {
+  if (!dc || spare().size() >= kSpareDcs) return;
+  std::vector<RECT> rects = std::move(dc->clip.rects);
+  std::vector<DcState> saved = std::move(dc->saved);
+  *dc = Dc{};
+  rects.clear();
+  saved.clear();
+  dc->clip.rects = std::move(rects);
+  dc->saved = std::move(saved);
+  spare().push_back(std::move(dc));
+}
+
 bool state_holds(const DcState& s, HGDIOBJ h) {
   return s.pen == h || s.brush == h || s.font == h || s.bitmap == h;
 }
@@ -36,11 +65,14 @@ Dc* find_dc(HDC h) {
   return ((v >> 24) & 0x7F) == kDcTag ? dcs().get(v) : nullptr;
 }
 
-HDC add_dc(std::unique_ptr<Dc> dc) {
-  const Dc* kept = dc.get();
+std::pair<HDC, Dc*> add_dc() {
+  std::unique_ptr<Dc> dc = take_spare();
+  dc->state = default_state();
+  Dc* added = dc.get();
   HDC h = to_handle<HDC>(dcs().add(std::move(dc)));
-  if (h) live().push_back(kept);
-  return h;
+  if (!h) return {nullptr, nullptr};
+  live().push_back(added);
+  return {h, added};
 }
 
 void remove_dc(HDC h) {
@@ -48,7 +80,7 @@ void remove_dc(HDC h) {
   if (!dc) return;
   if (Bitmap* b = find_bitmap(dc->state.bitmap); b && b->selected_in == h) b->selected_in = nullptr;
   std::erase(live(), dc);
-  dcs().remove(handle_value(h));
+  keep_spare(dcs().remove(handle_value(h)));
 }
 
 int live_dcs() { return static_cast<int>(dcs().size()); }
@@ -63,6 +95,7 @@ bool object_in_use(HGDIOBJ h) {
 void destroy_all_dcs() {
   live().clear();
   dcs().clear();
+  spare().clear();
 }
 
 DcState default_state() {
@@ -139,13 +172,13 @@ bool brush_paint(Dc& dc, const Surface& s, HBRUSH h, int mode, Paint* out) {
 
 HDC open_device_dc(HWND owner, POINT origin, Region clip) {
   ensure_booted();
-  auto dc = std::make_unique<Dc>();
+  auto [h, dc] = add_dc();
+  if (!dc) return nullptr;
   dc->owner = owner;
   dc->origin = origin;
   dc->visible = std::move(clip);
-  dc->state = default_state();
   refresh_clip(*dc);
-  return add_dc(std::move(dc));
+  return h;
 }
 
 void set_device_dc_geometry(HDC h, POINT origin, Region clip) {

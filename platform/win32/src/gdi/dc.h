@@ -5,6 +5,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "gdi/objects.h"
@@ -45,7 +46,11 @@ struct Dc {
 };
 
 Dc* find_dc(HDC h);
-HDC add_dc(std::unique_ptr<Dc> dc);
+// A new DC in its initial state (default attributes; a device DC that shows
+// nothing) and its handle; {nullptr, nullptr} when no handle is left. A DC
+// given back is kept for the next one, so that opening a DC allocates nothing
+// once as many have been open at a time before; its handle stays dead.
+std::pair<HDC, Dc*> add_dc();
 void remove_dc(HDC h);
 int live_dcs();
 bool object_in_use(HGDIOBJ h);  // selected into a DC or one of its saved states

@@ -27,12 +27,12 @@ HGDIOBJ select_bitmap(HDC h, Dc& dc, HGDIOBJ obj) {
 HDC WINAPI CreateCompatibleDC(HDC hdc) {
   w32::ensure_booted();
   if (hdc && !find_dc(hdc)) return nullptr;
-  auto dc = std::make_unique<Dc>();
+  auto [h, dc] = add_dc();
+  if (!dc) return nullptr;
   dc->memory = true;
-  dc->state = default_state();
   dc->state.bitmap = stock_bitmap();
   refresh_clip(*dc);
-  return add_dc(std::move(dc));
+  return h;
 }
 
 BOOL WINAPI DeleteDC(HDC hdc) {
