@@ -1,6 +1,7 @@
 // DrawTextA: alignment, lines, word breaks, DT_CALCRECT, prefixes and ellipses.
 #include <cstring>
 #include <string>
+#include <tuple>
 
 #include "gdi_screen_fixture.h"
 
@@ -145,6 +146,65 @@ TEST_F(DrawTextTest, TabsExpandToEightAverageCharacters) {
   RECT r{0, 0, 1000, 100};
   DrawTextA(screen, "a\tb", -1, &r, DT_CALCRECT | DT_SINGLELINE | DT_EXPANDTABS);
   EXPECT_EQ(r.right, 8 * tm.tmAveCharWidth + extent("b").cx);
+}
+
+// Texts that DrawTextA must lay out as the plain text beside them: the same
+// pixels, the same DT_CALCRECT rectangle and the same height returned.
+TEST_F(DrawTextTest, LaidOutAsItsPlainEquivalent) {
+  const int word = extent("word").cx, abc = extent("abc").cx, dots = extent("...").cx;
+  struct Case {
+    const char* text;
+    int count;  // characters of text; -1: up to its end
+    UINT format;
+    int width;
+    const char* plain;
+    UINT plain_format;
+  } cases[] = {
+      {"a\r\nb\nc", -1, DT_SINGLELINE, 300, "abc", DT_SINGLELINE},
+      {"one\r\rtwo", -1, 0, 300, "one\n\ntwo", 0},
+      {"one\r\n\r\ntwo", -1, DT_CENTER, 300, "one\n\ntwo", DT_CENTER},
+      {"end\r\n", -1, DT_RIGHT, 300, "end\n", DT_RIGHT},
+      {"abcdef", 3, DT_SINGLELINE, 300, "abc", DT_SINGLELINE},
+      {"x&", -1, DT_SINGLELINE, 300, "x&", DT_SINGLELINE | DT_NOPREFIX},
+      {"&&&a", -1, DT_SINGLELINE | DT_HIDEPREFIX, 300, "&a", DT_SINGLELINE | DT_NOPREFIX},
+      {"word  word", -1, DT_WORDBREAK, word, "word\nword", 0},
+      {"&word word\nw&ord", -1, DT_WORDBREAK, word, "&word\nword\nw&ord", 0},
+      {"abcdef", -1, DT_WORDBREAK | DT_EDITCONTROL, abc, "abc\ndef", 0},
+      {"abcdefghij", -1, DT_SINGLELINE | DT_END_ELLIPSIS, abc + dots, "abc...", DT_SINGLELINE},
+      {"abc", -1, DT_SINGLELINE | DT_END_ELLIPSIS, 2, "...", DT_SINGLELINE},
+      {"&abcdefgh", -1, DT_SINGLELINE | DT_END_ELLIPSIS, abc + dots, "&abc...", DT_SINGLELINE},
+      {"abcde&f", -1, DT_SINGLELINE | DT_END_ELLIPSIS, abc + dots, "abc...", DT_SINGLELINE},
+      {"abcdefgh\nab\nabcdefgh", -1, DT_END_ELLIPSIS, abc + dots, "abc...\nab\nabc...", 0},
+      {"a\tb\r\n\tc", -1, DT_EXPANDTABS, 300, "a\tb\n\tc", DT_EXPANDTABS},
+  };
+  const RECT area{0, 0, 400, 200};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const auto draw = [&](const char* text, int count, UINT format) {
+      fill(area, RGB(255, 255, 255));
+      RECT r{10, 10, 10 + c.width, 150};
+      DrawTextA(screen, text, count, &r, format);
+      RECT calc{10, 10, 10 + c.width, 150};
+      const int height = DrawTextA(screen, text, count, &calc, format | DT_CALCRECT);
+      return std::tuple(snapshot(), height, calc.right, calc.bottom);
+    };
+    const auto [pixels, height, right, bottom] = draw(c.text, c.count, c.format);
+    const auto [plain_pixels, plain_height, plain_right, plain_bottom] = draw(c.plain, -1, c.plain_format);
+    EXPECT_TRUE(pixels == plain_pixels);
+    EXPECT_EQ(height, plain_height);
+    EXPECT_EQ(right, plain_right);
+    EXPECT_EQ(bottom, plain_bottom);
+    EXPECT_LT(ink(area, RGB(255, 255, 255)).left, 400) << "something was drawn";
+  }
+}
+
+TEST_F(DrawTextTest, EmptyTextIsOneEmptyLine) {
+  RECT r{10, 10, 100, 100};
+  EXPECT_EQ(DrawTextA(screen, "", -1, &r, DT_CALCRECT), tm.tmHeight);
+  EXPECT_EQ(r.right, 10);
+  EXPECT_EQ(r.bottom, 10 + tm.tmHeight);
+  RECT none{10, 10, 100, 100};
+  EXPECT_EQ(DrawTextA(screen, nullptr, 0, &none, DT_CALCRECT), tm.tmHeight);
 }
 
 TEST_F(DrawTextTest, BadArguments) {

@@ -24,6 +24,8 @@ class Scratch {
 
   std::vector<T>& operator*() { return list_; }
   std::vector<T>* operator->() { return &list_; }
+  const std::vector<T>& operator*() const { return list_; }
+  const std::vector<T>* operator->() const { return &list_; }
 
  private:
   // A deque, so that the lists lent already stay in place as more are added.

@@ -2,11 +2,12 @@
 // DT_CALCRECT, laid out with the DC's font and drawn through ExtTextOutA.
 #include <algorithm>
 #include <cstring>
-#include <string>
 #include <string_view>
 #include <vector>
 
+#include "common/scratch.h"
 #include "gdi/geometry.h"
+#include "gdi/raster.h"
 #include "gdi/text.h"
 
 using namespace w32;
@@ -14,8 +15,9 @@ using namespace w32::gdi;
 
 namespace {
 
+// A line laid out: where its characters lie among those of all the lines.
 struct Line {
-  std::string text;
+  size_t start = 0, size = 0;
   int underline = -1;  // index of the character an & prefix marks
 };
 
@@ -35,90 +37,136 @@ class Layout {
     return static_cast<int>(std::min<long long>(w, kCoordLimit));
   }
 
-  // Splits text into lines, wrapping at spaces within max_width when asked.
-  std::vector<Line> lines(const std::string& text, long long max_width) const {
-    std::vector<Line> out;
-    std::vector<std::string> paragraphs;
-    if (format_ & DT_SINGLELINE) {
-      std::string one;
-      for (char c : text)
-        if (c != '\r' && c != '\n') one += c;
-      paragraphs.push_back(one);
-    } else {
-      std::string cur;
-      for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' || text[i] == '\n') {
-          paragraphs.push_back(cur);
-          cur.clear();
-          if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        } else {
-          cur += text[i];
-        }
-      }
-      paragraphs.push_back(cur);
-    }
-    for (const std::string& p : paragraphs) {
-      if ((format_ & DT_WORDBREAK) && !(format_ & DT_SINGLELINE)) wrap(p, max_width, out);
-      else out.push_back(Line{p});
-    }
-    return out;
-  }
-
  private:
-  void wrap(const std::string& p, long long max_width, std::vector<Line>& out) const {
-    const std::string_view words(p);  // measured in pieces without copies
-    size_t start = 0;
-    do {
-      size_t end = start, fit = std::string::npos;
-      // The longest run of whole words that fits; a word longer than the line stands alone.
-      while (end <= p.size()) {
-        size_t next = p.find(' ', end);
-        if (next == std::string::npos) next = p.size();
-        if (width(words.substr(start, next - start)) > max_width && fit != std::string::npos) break;
-        fit = next;
-        if (next == p.size()) break;
-        end = next + 1;
-      }
-      if ((format_ & DT_EDITCONTROL) && width(words.substr(start, fit - start)) > max_width) {
-        size_t n = 1;
-        while (start + n < fit && width(words.substr(start, n + 1)) <= max_width) ++n;
-        fit = start + n;
-      }
-      out.push_back(Line{p.substr(start, fit - start)});
-      start = fit;
-      while (start < p.size() && p[start] == ' ') ++start;
-    } while (start < p.size());
-  }
-
   FontFace& face_;
   UINT format_;
   int tab_;
 };
 
-// Takes & prefixes out of a line; "&&" stands for "&".
-void strip_prefixes(Line& line, bool mark) {
-  std::string out;
-  for (size_t i = 0; i < line.text.size(); ++i) {
-    if (line.text[i] == '&' && i + 1 < line.text.size()) {
-      ++i;
-      if (line.text[i] != '&' && mark) line.underline = static_cast<int>(out.size());
-    }
-    out += line.text[i];
-  }
-  line.text = out;
-}
+// The lines of one call, their characters end to end. The lists are kept from
+// call to call, so that text is laid out without allocating once it is no
+// longer than what was seen before.
+class Lines {
+ public:
+  Lines(const Layout& layout, UINT format, long long max_width)
+      : layout_(layout), format_(format), max_width_(max_width) {}
 
-// Shortens a line that is too wide to what fits followed by "...".
-void add_ellipsis(const Layout& layout, Line& line, long long max_width) {
-  if (layout.width(line.text) <= max_width) return;
-  // The longest start of the line that leaves room for the dots, found from
-  // the front so a long line costs no more than what fits.
-  const long long room = max_width - layout.width("...");
-  size_t keep = 0;
-  while (keep < line.text.size() && layout.width(std::string_view(line.text).substr(0, keep + 1)) <= room) ++keep;
-  std::string s = line.text.substr(0, keep);
-  line.text = s + "...";
-  if (line.underline >= static_cast<int>(s.size())) line.underline = -1;
+  std::string_view text(const Line& line) const { return std::string_view(chars_->data() + line.start, line.size); }
+  const std::vector<Line>& all() const { return *lines_; }
+
+  // Splits text into lines, wrapping at spaces within the width when asked.
+  void add(std::string_view text) {
+    if (format_ & DT_SINGLELINE) {
+      // Line breaks do not break a single line: what lies between them is put together.
+      begin();
+      size_t start = 0;
+      for (size_t i = 0; i <= text.size(); ++i)
+        if (i == text.size() || text[i] == '\r' || text[i] == '\n') {
+          append(text.substr(start, i - start));
+          start = i + 1;
+        }
+      end();
+      return;
+    }
+    size_t start = 0;
+    for (size_t i = 0; i <= text.size(); ++i) {
+      if (i < text.size() && text[i] != '\r' && text[i] != '\n') continue;
+      const std::string_view paragraph = text.substr(start, i - start);
+      if (format_ & DT_WORDBREAK) wrap(paragraph);
+      else add_line(paragraph);
+      if (i + 1 < text.size() && text[i] == '\r' && text[i + 1] == '\n') ++i;
+      start = i + 1;
+    }
+  }
+
+ private:
+  void wrap(std::string_view p) {
+    size_t start = 0;
+    do {
+      size_t end = start, fit = std::string_view::npos;
+      // The longest run of whole words that fits; a word longer than the line stands alone.
+      while (end <= p.size()) {
+        size_t next = p.find(' ', end);
+        if (next == std::string_view::npos) next = p.size();
+        if (layout_.width(p.substr(start, next - start)) > max_width_ && fit != std::string_view::npos) break;
+        fit = next;
+        if (next == p.size()) break;
+        end = next + 1;
+      }
+      if ((format_ & DT_EDITCONTROL) && layout_.width(p.substr(start, fit - start)) > max_width_) {
+        size_t n = 1;
+        while (start + n < fit && layout_.width(p.substr(start, n + 1)) <= max_width_) ++n;
+        fit = start + n;
+      }
+      add_line(p.substr(start, fit - start));
+      start = fit;
+      while (start < p.size() && p[start] == ' ') ++start;
+    } while (start < p.size());
+  }
+
+  void add_line(std::string_view text) {
+    begin();
+    append(text);
+    end();
+  }
+  void begin() { current_ = Line{chars_->size()}; }
+  void append(std::string_view piece) {
+    chars_->insert(chars_->end(), piece.begin(), piece.end());
+    current_.size += piece.size();
+  }
+  // Finishes the line: its prefixes taken out, and its ellipsis added.
+  void end() {
+    if (!(format_ & DT_NOPREFIX)) strip_prefixes(!(format_ & DT_HIDEPREFIX));
+    if (format_ & (DT_END_ELLIPSIS | DT_PATH_ELLIPSIS | DT_WORD_ELLIPSIS)) add_ellipsis();
+    lines_->push_back(current_);
+  }
+
+  // Takes & prefixes out of the line; "&&" stands for "&".
+  void strip_prefixes(bool mark) {
+    char* text = chars_->data() + current_.start;
+    size_t out = 0;
+    for (size_t i = 0; i < current_.size; ++i) {
+      if (text[i] == '&' && i + 1 < current_.size) {
+        ++i;
+        if (text[i] != '&' && mark) current_.underline = static_cast<int>(out);
+      }
+      text[out++] = text[i];
+    }
+    resize(out);
+  }
+
+  // Shortens a line that is too wide to what fits followed by "...".
+  void add_ellipsis() {
+    if (layout_.width(text(current_)) <= max_width_) return;
+    // The longest start of the line that leaves room for the dots, found from
+    // the front so a long line costs no more than what fits.
+    const long long room = max_width_ - layout_.width("...");
+    size_t keep = 0;
+    while (keep < current_.size && layout_.width(text(current_).substr(0, keep + 1)) <= room) ++keep;
+    resize(keep);
+    append("...");
+    if (current_.underline >= static_cast<int>(keep)) current_.underline = -1;
+  }
+
+  void resize(size_t size) {
+    current_.size = size;
+    chars_->resize(current_.start + size);
+  }
+
+  const Layout& layout_;
+  UINT format_;
+  long long max_width_;
+  Scratch<char> chars_;
+  Scratch<Line> lines_;
+  Line current_;
+};
+
+// Fills u (logical) in the text colour, as FillRect with a solid brush of it would.
+void underline(Dc& dc, const RECT& u) {
+  const Surface s = surface_of(dc);
+  Paint paint;
+  paint.color = surface_color(s, dc.state.text_color);
+  fill_rect(s, dc.clip, to_surface(dc, u), paint);
 }
 
 }  // namespace
@@ -126,18 +174,16 @@ void add_ellipsis(const Layout& layout, Line& line, long long max_width) {
 int WINAPI DrawTextA(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lprc, UINT format) {
   Dc* dc = find_dc(hdc);
   if (!dc || !lprc || (!lpchText && cchText != 0)) return 0;
-  size_t n = cchText < 0 ? std::strlen(lpchText) : static_cast<size_t>(cchText);
-  std::string text(lpchText ? lpchText : "", lpchText ? n : 0);
+  const size_t n = !lpchText ? 0 : cchText < 0 ? std::strlen(lpchText) : static_cast<size_t>(cchText);
+  const std::string_view text(lpchText ? lpchText : "", n);
   FontFace& face = face_of(*dc);
   Layout layout(face, format);
   const RECT r = *lprc;
   const long long box_width = std::max<long long>(0, static_cast<long long>(r.right) - r.left);
 
-  std::vector<Line> lines = layout.lines(text, box_width);
-  for (Line& line : lines) {
-    if (!(format & DT_NOPREFIX)) strip_prefixes(line, !(format & DT_HIDEPREFIX));
-    if (format & (DT_END_ELLIPSIS | DT_PATH_ELLIPSIS | DT_WORD_ELLIPSIS)) add_ellipsis(layout, line, box_width);
-  }
+  Lines laid_out(layout, format, box_width);
+  laid_out.add(text);
+  const std::vector<Line>& lines = laid_out.all();
   const FontFace::Metrics& m = face.metrics();
   const int line_height = m.height() + ((format & DT_EXTERNALLEADING) ? m.external_leading : 0);
   const long long total = static_cast<long long>(line_height) * static_cast<long long>(lines.size());
@@ -149,7 +195,7 @@ int WINAPI DrawTextA(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lprc, UINT fo
 
   if (format & DT_CALCRECT) {
     long long widest = 0;
-    for (const Line& line : lines) widest = std::max<long long>(widest, layout.width(line.text));
+    for (const Line& line : lines) widest = std::max<long long>(widest, layout.width(laid_out.text(line)));
     lprc->right = clamp_coord(r.left + widest);
     lprc->bottom = clamp_coord(r.top + total);
     return static_cast<int>(std::min<long long>(total, kCoordLimit));
@@ -159,29 +205,29 @@ int WINAPI DrawTextA(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lprc, UINT fo
   UINT options = (format & DT_NOCLIP) ? 0 : ETO_CLIPPED;
   long long y = top;
   for (const Line& line : lines) {
-    long long w = layout.width(line.text), x = r.left;
+    const std::string_view shown = laid_out.text(line);
+    long long w = layout.width(shown), x = r.left;
     if (format & DT_CENTER) x = r.left + (box_width - w) / 2;
     else if (format & DT_RIGHT) x = static_cast<long long>(r.right) - w;
     // Tabs are expanded by drawing the pieces between them where they belong.
     size_t start = 0;
-    while (start <= line.text.size()) {
-      size_t tab = (format & DT_EXPANDTABS) ? line.text.find('\t', start) : std::string::npos;
-      size_t end = tab == std::string::npos ? line.text.size() : tab;
-      long long px = x + layout.width(std::string_view(line.text).substr(0, start));
-      ExtTextOutA(hdc, clamp_coord(px), clamp_coord(y), options, &r, line.text.data() + start,
+    while (start <= shown.size()) {
+      size_t tab = (format & DT_EXPANDTABS) ? shown.find('\t', start) : std::string_view::npos;
+      size_t end = tab == std::string_view::npos ? shown.size() : tab;
+      long long px = x + layout.width(shown.substr(0, start));
+      ExtTextOutA(hdc, clamp_coord(px), clamp_coord(y), options, &r, shown.data() + start,
                   static_cast<UINT>(end - start), nullptr);
-      if (tab == std::string::npos) break;
+      if (tab == std::string_view::npos) break;
       start = tab + 1;
     }
     if (line.underline >= 0) {
-      long long ux = x + layout.width(std::string_view(line.text).substr(0, static_cast<size_t>(line.underline)));
-      int uw = face.advance(static_cast<unsigned char>(line.text[static_cast<size_t>(line.underline)]));
+      const size_t marked = static_cast<size_t>(line.underline);
+      long long ux = x + layout.width(shown.substr(0, marked));
+      int uw = face.advance(static_cast<unsigned char>(shown[marked]));
       RECT u{clamp_coord(ux), clamp_coord(y + m.ascent + m.underline_offset), clamp_coord(ux + uw),
              clamp_coord(y + m.ascent + m.underline_offset + 1)};
       if (!(format & DT_NOCLIP)) u = intersect(u, r);
-      HBRUSH brush = CreateSolidBrush(dc->state.text_color);
-      if (!is_empty(u)) FillRect(hdc, &u, brush);
-      DeleteObject(brush);
+      if (!is_empty(u)) underline(*dc, u);
     }
     y += line_height;
   }
