@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <span>
 
+#include "common/scratch.h"
+
 namespace w32::gdi {
 namespace {
 
@@ -384,7 +386,7 @@ bool thin_axis_line(POINT a, POINT b, int style, RECT* out) {
 }
 
 Region ellipse_area(const RECT& box, const RECT& within) {
-  std::vector<RECT> spans;
+  Scratch<RECT> spans;
   if (box.right <= box.left || box.bottom <= box.top) return Region();
   double cx = (static_cast<double>(box.left) + box.right - 1) / 2, cy = (static_cast<double>(box.top) + box.bottom - 1) / 2;
   double ra = (static_cast<double>(box.right) - box.left - 1) / 2 + 0.25;
@@ -394,9 +396,9 @@ Region ellipse_area(const RECT& box, const RECT& within) {
     double t = (y - cy) / rb, q = 1 - t * t;
     if (q < -kEps) continue;
     double half = ra * std::sqrt(std::max(q, 0.0));
-    add_span(spans, Interval{cx - half, cx + half}, y, within);
+    add_span(*spans, Interval{cx - half, cx + half}, y, within);
   }
-  return Region(spans);
+  return Region(*spans);
 }
 
 }  // namespace w32::gdi

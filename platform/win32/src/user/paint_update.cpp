@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "common/scratch.h"
 #include "gdi/device_dc.h"
 #include "screen/framebuffer.h"
 #include "user/child_index.h"
@@ -41,9 +42,9 @@ void apply(Window& window, const Region& area, UINT flags) {
   if (!includes_children(window, flags)) return;
   // Whatever covers a child's frame covers the frame too.
   const UINT child_flags = (flags & RDW_INVALIDATE) ? flags | RDW_FRAME : flags;
-  std::vector<Window*> children;
-  child_index::overlapping(window, area.bounds(), children);
-  for (Window* child : children) {
+  Scratch<Window*> children;
+  child_index::overlapping(window, area.bounds(), *children);
+  for (Window* child : *children) {
     if (!(child->style & WS_VISIBLE) || !area.overlaps(child->rect)) continue;
     apply(*child, shifted(area, negated(POINT{child->client.left, child->client.top})), child_flags);
   }
@@ -56,9 +57,9 @@ void invalidate_topmost(Window& window, Region part) {
   if (part.empty()) return;
   const POINT origin = client_origin_on_screen(window);
   Region in_client = Region(part).intersect(client_rect_on_screen(window));
-  std::vector<Window*> children;
-  child_index::overlapping(window, offset_rect(in_client.bounds(), negated(origin)), children);
-  for (Window* child : children) {
+  Scratch<Window*> children;
+  child_index::overlapping(window, offset_rect(in_client.bounds(), negated(origin)), *children);
+  for (Window* child : *children) {
     if (in_client.empty()) break;
     if (!(child->style & WS_VISIBLE)) continue;
     const RECT rect = offset_rect(child->rect, origin);
