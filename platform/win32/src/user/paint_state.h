@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <set>
 
+#include "common/node_pool.h"
 #include "gdi/region.h"
 
 namespace w32 {
@@ -24,8 +25,9 @@ struct PaintState {
   bool pending = false;        // counted among the windows that want painting
   bool caption_active = false; // as the last WM_NCACTIVATE said
   // The children that want painting or have descendants that do, so that
-  // finding the next window to paint looks at no others.
-  std::set<Window*, AboveFirst> waiting_children;
+  // finding the next window to paint looks at no others. They come and go
+  // with every paint: their nodes are kept for the next.
+  std::set<Window*, AboveFirst, NodePool<Window*>> waiting_children;
   bool listed = false;         // among the parent's waiting_children
   // The visible region found last for each area, with the clipping it was
   // found for and the geometry generation it holds at (visible_region.cpp).
