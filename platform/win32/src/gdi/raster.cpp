@@ -37,12 +37,23 @@ bool changes_nothing(Rop rop) { return rop.a == 0xFFFFFFFFu && rop.x == 0; }
 // kept bits is a plain store of x.
 bool ignores_destination(const Surface& s, Rop rop) { return (rop.a & s.keep) == 0; }
 
-// k pixels of x stored at p, which need not be aligned.
+// k pixels, moved as one vector; p need not be aligned. (An alias template
+// would drop the vector attribute.)
 template <int k>
-inline void store_group(uint32_t* p, uint32_t x) {
-  typedef uint32_t Group __attribute__((vector_size(k * sizeof(uint32_t))));
-  const Group v = Group{} + x;
+struct GroupOf {
+  typedef uint32_t type __attribute__((vector_size(k * sizeof(uint32_t))));
+};
+template <int k>
+using Group = typename GroupOf<k>::type;
+
+template <int k>
+inline void store_group(uint32_t* p, const Group<k>& v) {
   std::memcpy(p, &v, sizeof v);
+}
+// k pixels of x.
+template <int k>
+inline void fill_group(uint32_t* p, uint32_t x) {
+  store_group<k>(p, Group<k>{} + x);
 }
 
 // A row as memset stores it: a group at each end, overlapping the middle,
@@ -50,11 +61,11 @@ inline void store_group(uint32_t* p, uint32_t x) {
 inline void store_line_groups(uint32_t* p, uint32_t x, int n) {
   constexpr int kLine = 16;  // pixels of a 64-byte cache line
   uint32_t* const end = p + n;
-  store_group<kLine>(p, x);
+  fill_group<kLine>(p, x);
   uint32_t* q = reinterpret_cast<uint32_t*>((reinterpret_cast<uintptr_t>(p) + 64) & ~uintptr_t{63});
 #pragma GCC unroll 2
-  for (; q + kLine <= end; q += kLine) store_group<kLine>(q, x);
-  store_group<kLine>(end - kLine, x);
+  for (; q + kLine <= end; q += kLine) fill_group<kLine>(q, x);
+  fill_group<kLine>(end - kLine, x);
 }
 
 // Rows of n pixels, stride apart, set to x.
@@ -63,11 +74,11 @@ WIDE_VECTOR_CLONES void store_rows_of(uint32_t* p, ptrdiff_t stride, uint32_t x,
     if (n >= 16) {
       store_line_groups(p, x, n);
     } else if (n >= 8) {
-      store_group<8>(p, x);
-      store_group<8>(p + n - 8, x);
+      fill_group<8>(p, x);
+      fill_group<8>(p + n - 8, x);
     } else if (n >= 4) {
-      store_group<4>(p, x);
-      store_group<4>(p + n - 4, x);
+      fill_group<4>(p, x);
+      fill_group<4>(p + n - 4, x);
     } else {
       for (int i = 0; i < n; ++i) p[i] = x;
     }
@@ -87,9 +98,33 @@ void store_row(uint32_t* p, uint32_t x, int n) {
   store_rows_of(p, 0, x, n, 1);
 }
 
+// A row of n >= k pixels combined k at a time: whole groups from the left and
+// a last group ending at the row's end. The last group is read before any
+// pixel is written, so the pixels it shares with the group before it come out
+// of the same value twice, and no row pays for a loop over its odd pixels.
+template <int k>
+inline void combine_groups(uint32_t* p, Rop rop, int n) {
+  const Group<k> a = Group<k>{} + rop.a, x = Group<k>{} + rop.x;
+  Group<k> last, v;
+  std::memcpy(&last, p + n - k, sizeof last);
+  for (int i = 0; i + k < n; i += k) {
+    std::memcpy(&v, p + i, sizeof v);
+    store_group<k>(p + i, (v & a) ^ x);
+  }
+  store_group<k>(p + n - k, (last & a) ^ x);
+}
+
 WIDE_VECTOR_CLONES void combine_rows_of(uint32_t* p, ptrdiff_t stride, Rop rop, int n, int rows) {
-  for (int y = 0; y < rows; ++y, p += stride)
-    for (int i = 0; i < n; ++i) p[i] = (p[i] & rop.a) ^ rop.x;
+  for (int y = 0; y < rows; ++y, p += stride) {
+    if (n >= 16)
+      combine_groups<16>(p, rop, n);
+    else if (n >= 8)
+      combine_groups<8>(p, rop, n);
+    else if (n >= 4)
+      combine_groups<4>(p, rop, n);
+    else
+      for (int i = 0; i < n; ++i) p[i] = (p[i] & rop.a) ^ rop.x;
+  }
 }
 
 // A narrow column, as the sides of an outline are: with the width known, each
