@@ -2,6 +2,9 @@
 
 namespace m_Tolvane {
 
-constinit EngineState TheEngineState;
+EngineState& State() {
+  static EngineState state;
+  return state;
+}
 
 }  // namespace m_Tolvane

@@ -28,8 +28,6 @@ struct EngineState {
   RECT DrawnRect{};               // screen pixels, last drawn, after snapping
 };
 
-// Constant-initialized and read inline: a drag step reads it a dozen times.
-extern constinit EngineState TheEngineState;
-inline EngineState& State() { return TheEngineState; }
+EngineState& State();
 
 }  // namespace m_Tolvane

@@ -12,6 +12,9 @@ namespace {
 
 constexpr double kEps = 1e-9;
 
+// A wide pen covers the pixel centres nearer to its path than this.
+double radius_of(int width) { return (width - 1) / 2.0 + 0.25; }
+
 struct Interval {
   double lo, hi;
   bool empty() const { return lo > hi; }
@@ -268,22 +271,33 @@ long long div_round(long long num, long long den) {
 // outline is drawn at one size over and over.
 class OutlineShapes {
  public:
-  void build(POINT first, POINT opposite, int width, double shift, double radius, const RECT& within,
-             std::vector<RECT>& out) {
+  WideOutline build(POINT first, POINT opposite, int width, const RECT& within) {
     const SIZE size{opposite.x - first.x, opposite.y - first.y};
     const bool clear = clear_of_edges(first, opposite, width, within);
     if (clear && valid_ && width == width_ && size.cx == size_.cx && size.cy == size_.cy) {
-      out.assign(rects_.begin(), rects_.end());
-      for (RECT& r : out) r = moved(r, first.x, first.y);
-      return;
+      placed_.resize(rects_.size());
+      for (size_t i = 0; i < rects_.size(); ++i) placed_[i] = moved(rects_[i], first.x, first.y);
+      return WideOutline{placed_, moved(bounds_, first.x, first.y)};
     }
-    rectangle_outline(first.x - shift, first.y - shift, opposite.x - shift, opposite.y - shift, radius, within, out);
+    const double shift = width % 2 == 0 ? 0.5 : 0.0;
+    rectangle_outline(first.x - shift, first.y - shift, opposite.x - shift, opposite.y - shift, radius_of(width),
+                      within, placed_);
+    RECT bounds{0, 0, 0, 0};
+    if (!placed_.empty())
+      bounds = RECT{placed_.front().left, placed_.front().top, placed_.front().right, placed_.back().bottom};
+    for (const RECT& r : placed_) {
+      bounds.left = std::min(bounds.left, r.left);
+      bounds.right = std::max(bounds.right, r.right);
+    }
     valid_ = clear;
-    if (!clear) return;
-    width_ = width;
-    size_ = size;
-    rects_.resize(out.size());
-    for (size_t i = 0; i < out.size(); ++i) rects_[i] = moved(out[i], -first.x, -first.y);
+    if (clear) {
+      width_ = width;
+      size_ = size;
+      bounds_ = moved(bounds, -first.x, -first.y);
+      rects_.resize(placed_.size());
+      for (size_t i = 0; i < placed_.size(); ++i) rects_[i] = moved(placed_[i], -first.x, -first.y);
+    }
+    return WideOutline{placed_, bounds};
   }
 
  private:
@@ -302,27 +316,29 @@ class OutlineShapes {
   bool valid_ = false;
   int width_ = 0;
   SIZE size_{};
+  RECT bounds_{};
   std::vector<RECT> rects_;
+  std::vector<RECT> placed_;  // what the last call returned
 };
 
 }  // namespace
 
-void wide_path(std::span<const POINT> pts, bool closed, int width, const RECT& within, std::vector<RECT>& out) {
+WideOutline wide_rectangle(POINT a, POINT c, int width, const RECT& within) {
+  thread_local OutlineShapes shapes;
+  return shapes.build(a, c, width, within);
+}
+
+void wide_path(std::span<const POINT> pts, int width, const RECT& within, std::vector<RECT>& out) {
   out.clear();
   if (pts.empty() || width < 1) return;
   const double shift = width % 2 == 0 ? 0.5 : 0.0;
-  const double r = (width - 1) / 2.0 + 0.25;
-  if (closed && pts.size() == 4 && pts[0].y == pts[1].y && pts[1].x == pts[2].x && pts[2].y == pts[3].y &&
-      pts[3].x == pts[0].x) {
-    thread_local OutlineShapes shapes;
-    return shapes.build(pts[0], pts[2], width, shift, r, within, out);
-  }
-  const size_t segments = pts.size() == 1 ? 1 : (closed ? pts.size() : pts.size() - 1);
+  const double r = radius_of(width);
+  const size_t segments = pts.size() == 1 ? 1 : pts.size() - 1;
   std::vector<Stroke> strokes;
   strokes.reserve(segments);
   for (size_t i = 0; i < segments; ++i) {
     const POINT& a = pts[i];
-    const POINT& b = pts.size() == 1 ? pts[0] : pts[(i + 1) % pts.size()];
+    const POINT& b = pts.size() == 1 ? pts[0] : pts[i + 1];
     Stroke k{a.x - shift, a.y - shift, b.x - shift, b.y - shift, 0, 0};
     const double lo = std::min(k.ay, k.by), hi = std::max(k.ay, k.by);
     // Rows farther than r from the segment hold none of its pixels.

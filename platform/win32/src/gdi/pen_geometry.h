@@ -11,10 +11,18 @@
 
 namespace w32::gdi {
 
-// A geometric (width > 1) pen along the segments of pts, the last joined to
-// the first when closed: into out, rectangles that share no pixel, row band by
-// row band.
-void wide_path(std::span<const POINT> pts, bool closed, int width, const RECT& within, std::vector<RECT>& out);
+// A geometric (width > 1) pen along the segments of pts: into out, rectangles
+// that share no pixel, row band by row band.
+void wide_path(std::span<const POINT> pts, int width, const RECT& within, std::vector<RECT>& out);
+
+// A geometric pen along the four sides of the rectangle with corners a and c:
+// rectangles that share no pixel, row band by row band, held until the next
+// call, and their bounds.
+struct WideOutline {
+  std::span<const RECT> rects;
+  RECT bounds;
+};
+WideOutline wide_rectangle(POINT a, POINT c, int width, const RECT& within);
 
 // A one-pixel pen from a to b, b itself excluded. Styled pens split the pixels
 // into dashes (on) and gaps (off); step counts the pixels drawn before this

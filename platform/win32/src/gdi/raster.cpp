@@ -421,6 +421,8 @@ void add_damage(const Surface& s, const RECT& rect) {
 
 std::span<const RECT> clip_rects_across(const Clip& clip, const RECT& r) {
   const std::vector<RECT>& all = clip.rects;
+  // The screen's own DC and most windows' have one.
+  if (all.size() == 1) return all[0].top < r.bottom && r.top < all[0].bottom ? all : std::span<const RECT>();
   const auto first = std::partition_point(all.begin(), all.end(), [&](const RECT& c) { return c.bottom <= r.top; });
   const auto last = std::partition_point(first, all.end(), [&](const RECT& c) { return c.top < r.bottom; });
   return std::span<const RECT>(first, last);
@@ -468,6 +470,10 @@ void fill_rect(const Surface& s, const Clip& clip, const RECT& rect, const Paint
 void fill_rects(const Surface& s, const Clip& clip, std::span<const RECT> rects, const Paint& paint) {
   RECT all{0, 0, 0, 0};
   for (const RECT& r : rects) all = bounding(all, r);
+  fill_rects(s, clip, rects, all, paint);
+}
+
+void fill_rects(const Surface& s, const Clip& clip, std::span<const RECT> rects, const RECT& all, const Paint& paint) {
   const RECT bounds = intersect(all, clip.bounds);
   if (is_empty(bounds)) return;
   RowPainter painter(s, paint, bounds);

@@ -58,6 +58,9 @@ bool paints_nothing(const Surface& s, const Paint& paint);
 void fill_rect(const Surface& s, const Clip& clip, const RECT& rect, const Paint& paint);
 // Fills rects (surface coordinates, none overlapping another) within clip.
 void fill_rects(const Surface& s, const Clip& clip, std::span<const RECT> rects, const Paint& paint);
+// The same for rects that all lie within bounds.
+void fill_rects(const Surface& s, const Clip& clip, std::span<const RECT> rects, const RECT& bounds,
+                const Paint& paint);
 // Fills every pixel of shape (surface coordinates) within clip.
 void fill_region(const Surface& s, const Clip& clip, const Region& shape, const Paint& paint);
 // Puts color over rows of n pixels by their coverage (0 to 255, a byte a pixel),

@@ -46,13 +46,14 @@ void stroke_thin(Dc& dc, const Surface& s, const Pen& pen, ThinLine& line) {
   fill_region(s, dc.clip, line.off, gap);
 }
 
-// The outline of a path of surface points with the DC's pen (pen, when it draws).
+// The outline of a path of surface points with the DC's pen (pen, when it
+// draws); a closed path has a one-pixel pen.
 void stroke_path(Dc& dc, const Surface& s, const Pen* pen, std::span<const POINT> pts, bool closed) {
   if (!pen || pts.empty()) return;
   if (pen_width(*pen) > 1) {
-    // Drawing calls back into nothing, so one buffer serves every wide outline.
+    // Drawing calls back into nothing, so one buffer serves every wide line.
     thread_local std::vector<RECT> bands;
-    wide_path(pts, closed, pen_width(*pen), dc.clip.bounds, bands);
+    wide_path(pts, pen_width(*pen), dc.clip.bounds, bands);
     fill_rects(s, dc.clip, bands, pen_paint(dc, s, *pen));
     return;
   }
@@ -180,6 +181,12 @@ BOOL WINAPI Rectangle(HDC hdc, int left, int top, int right, int bottom) {
   if (empty) return TRUE;
   fill_inside(*b.dc, b.s, b.frame.inside);
   const RECT& c = b.frame.centre;
+  if (b.pen && pen_width(*b.pen) > 1) {
+    const WideOutline outline = wide_rectangle(POINT{c.left, c.top}, POINT{c.right, c.bottom}, pen_width(*b.pen),
+                                               b.dc->clip.bounds);
+    fill_rects(b.s, b.dc->clip, outline.rects, outline.bounds, pen_paint(*b.dc, b.s, *b.pen));
+    return TRUE;
+  }
   const POINT corners[] = {{c.left, c.top}, {c.right, c.top}, {c.right, c.bottom}, {c.left, c.bottom}};
   stroke_path(*b.dc, b.s, b.pen, corners, true);
   return TRUE;

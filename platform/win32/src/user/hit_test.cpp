@@ -30,17 +30,17 @@ void children_at(const Window& parent, POINT pt, POINT origin, std::vector<Windo
   child_index::overlapping(parent, RECT{left, top, left + 1, top + 1}, found);
 }
 
-void collect(const Window& parent, POINT origin, POINT pt, std::vector<Pin>& out);
+void collect(const Window& parent, POINT origin, POINT pt, std::vector<Window*>& out);
 
 // The child w and what lies under pt within it, deepest first.
-void collect_child(Window& w, POINT origin, POINT pt, std::vector<Pin>& out) {
+void collect_child(Window& w, POINT origin, POINT pt, std::vector<Window*>& out) {
   if (!holds_points(w) || !inside(offset(w.rect, origin), pt)) return;
   RECT client = offset(w.client, origin);
   if (!(w.style & (WS_MINIMIZE | WS_DISABLED)) && inside(client, pt)) collect(w, {client.left, client.top}, pt, out);
-  out.emplace_back(&w);
+  out.push_back(&w);
 }
 
-void collect(const Window& parent, POINT origin, POINT pt, std::vector<Pin>& out) {
+void collect(const Window& parent, POINT origin, POINT pt, std::vector<Window*>& out) {
   // Without an index the children are walked where they are.
   if (!parent.child_index) {
     for (Window* w : parent.children) collect_child(*w, origin, pt, out);
@@ -56,7 +56,11 @@ LPARAM point_lparam(POINT pt) { return MAKELPARAM(static_cast<SHORT>(pt.x), stat
 }  // namespace
 
 // Pinned, as each window asked may destroy any of them.
-void candidates(POINT screen, std::vector<Pin>& out) { collect(*desktop_window(), {0, 0}, screen, out); }
+void candidates(POINT screen, std::vector<Pin>& out) {
+  Scratch<Window*> found;
+  collect(*desktop_window(), {0, 0}, screen, *found);
+  for (Window* w : *found) out.emplace_back(w);
+}
 
 Hit find(POINT screen) {
   Scratch<Pin> list;
