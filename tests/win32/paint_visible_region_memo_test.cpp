@@ -39,9 +39,9 @@ LRESULT CALLBACK restless_proc(HWND h, UINT m, WPARAM w, LPARAM l) {
 
 class VisibleRegionMemo : public UserTest, public ::testing::WithParamInterface<unsigned> {
  protected:
-  // The window area is asked for with clipping that differs from window to
-  // window but stays the same for each, so that what it keeps is looked at
-  // again after the next operation.
+  // The window area and the frame are asked for with clipping that differs
+  // from window to window but stays the same for each, so that what they keep
+  // is looked at again after the next operation.
   static void expect_kept_regions_fresh(const std::vector<HWND>& seen, int step) {
     const RECT screen{0, 0, 1 << 20, 1 << 20};
     for (HWND h : seen) {
@@ -57,6 +57,11 @@ class VisibleRegionMemo : public UserTest, public ::testing::WithParamInterface<
                 boxes(w32::paint::computed_visible_region(*window, Area::window, clip_children, clip_siblings,
                                                           screen)))
           << "window area of " << h << " at step " << step;
+      w32::Region frame =
+          w32::paint::computed_visible_region(*window, Area::window, clip_children, clip_siblings, screen);
+      frame.subtract(w32::client_rect_on_screen(*window));
+      EXPECT_EQ(boxes(w32::paint::visible_frame_region(*window, clip_children, clip_siblings)), boxes(frame))
+          << "frame of " << h << " at step " << step;
     }
   }
 };

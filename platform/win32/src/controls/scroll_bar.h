@@ -36,8 +36,10 @@ class ScrollBar {
 
   // `origin`: where the holder's client origin lies in hdc.
   void paint(HDC hdc, bool enabled, POINT origin = POINT{0, 0}) const;
-  // A window's own bar draws straight into the window's frame.
+  // A window's own bar draws straight into the window's frame, through a
+  // window DC of its own or through window_dc (whose origin is the window's top left).
   void paint_in_frame() const;
+  void paint_in_frame(HDC window_dc) const;
   // A scroll code from the keyboard, followed by SB_ENDSCROLL.
   void scroll_by_key(int code) const;
 

@@ -87,16 +87,20 @@ void ScrollBar::paint(HDC hdc, bool enabled, POINT origin) const {
 namespace w32::controls {
 
 void ScrollBar::paint_in_frame() const {
-  HWND window = owner_;
+  if (!IsWindowVisible(owner_)) return;
+  HDC dc = GetWindowDC(owner_);
+  if (!dc) return;
+  paint_in_frame(dc);
+  ReleaseDC(owner_, dc);
+}
+
+void ScrollBar::paint_in_frame(HDC window_dc) const {
   RECT frame;
   POINT origin{0, 0};
-  if (!IsWindowVisible(window) || !GetWindowRect(window, &frame) || !ClientToScreen(window, &origin)) return;
+  if (!IsWindowVisible(owner_) || !GetWindowRect(owner_, &frame) || !ClientToScreen(owner_, &origin)) return;
   origin.x -= frame.left;
   origin.y -= frame.top;
-  HDC dc = GetWindowDC(window);
-  if (!dc) return;
-  paint(dc, IsWindowEnabled(window) != FALSE, origin);
-  ReleaseDC(window, dc);
+  paint(window_dc, IsWindowEnabled(owner_) != FALSE, origin);
 }
 
 }  // namespace w32::controls

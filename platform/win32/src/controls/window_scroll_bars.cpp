@@ -86,12 +86,12 @@ int set_window_scroll_info(HWND hwnd, int bar, const SCROLLINFO& info, BOOL redr
   return pos;
 }
 
-void paint_window_scroll_bars(HWND hwnd) {
+void paint_window_scroll_bars(HWND hwnd, HDC window_dc) {
   DWORD style = static_cast<DWORD>(GetWindowLongA(hwnd, GWL_STYLE));
   if (!(style & (WS_VSCROLL | WS_HSCROLL))) return;
   for (int bar : {SB_VERT, SB_HORZ}) {
     if (!(style & style_bit(bar))) continue;
-    if (ScrollBar* b = window_scroll_bar(hwnd, bar)) b->paint_in_frame();
+    if (ScrollBar* b = window_scroll_bar(hwnd, bar)) b->paint_in_frame(window_dc);
   }
   if ((style & WS_VSCROLL) && (style & WS_HSCROLL)) {
     RECT client, frame;
@@ -101,9 +101,7 @@ void paint_window_scroll_bars(HWND hwnd) {
     RECT corner{client.right, client.bottom, client.right + GetSystemMetrics(SM_CXVSCROLL),
                 client.bottom + GetSystemMetrics(SM_CYHSCROLL)};
     OffsetRect(&corner, origin.x - frame.left, origin.y - frame.top);
-    HDC dc = GetWindowDC(hwnd);
-    FillRect(dc, &corner, GetSysColorBrush(COLOR_BTNFACE));
-    ReleaseDC(hwnd, dc);
+    FillRect(window_dc, &corner, GetSysColorBrush(COLOR_BTNFACE));
   }
 }
 

@@ -15,8 +15,9 @@ ScrollBar* window_scroll_bar(HWND hwnd, int bar);
 int set_window_scroll_info(HWND hwnd, int bar, const SCROLLINFO& info, BOOL redraw);
 BOOL show_window_scroll_bar(HWND hwnd, int bar, BOOL show);
 
-// DefWindowProcA's share: drawing the bars on WM_NCPAINT.
-void paint_window_scroll_bars(HWND hwnd);
+// DefWindowProcA's share: drawing the bars on WM_NCPAINT, through the DC
+// that paints the frame (its origin the window's top left).
+void paint_window_scroll_bars(HWND hwnd, HDC window_dc);
 
 // WM_NCLBUTTONDOWN on HTVSCROLL or HTHSCROLL starts tracking with the
 // capture (and focuses a child window); the mouse, capture and timer messages that follow while a bar

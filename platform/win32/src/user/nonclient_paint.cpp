@@ -124,12 +124,16 @@ void draw_frame(HDC dc, const Window& window, CloseButton close) {
 
 void forget_caption_font() { caption_font_handle = nullptr; }
 
-void paint_nonclient(Window& window, CloseButton close) {
+HDC open_nonclient_dc(Window& window) {
   const RECT client = client_in_window(window), box = window_box(window);
-  if (client.left == 0 && client.top == 0 && client.right == box.right && client.bottom == box.bottom) return;
+  if (client.left == 0 && client.top == 0 && client.right == box.right && client.bottom == box.bottom) return nullptr;
   DcRequest request = styled_request(window, Area::window);
-  request.exclude = Region(client);
-  HDC dc = open_window_dc(window, std::move(request));
+  request.frame_only = true;
+  return open_window_dc(window, std::move(request));
+}
+
+void paint_nonclient(Window& window, CloseButton close) {
+  HDC dc = open_nonclient_dc(window);
   if (!dc) return;
   draw_frame(dc, window, close);
   close_dc(dc);

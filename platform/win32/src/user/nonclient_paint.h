@@ -8,7 +8,11 @@ namespace w32::paint {
 
 enum class CloseButton { up, pushed };
 
-// Paints the whole non-client area through a DC of its own.
+// The DC the non-client area is painted through: the window area without the
+// client area, its origin the window's top-left corner. Null for a window
+// without a non-client area. Released with close_dc.
+HDC open_nonclient_dc(Window& window);
+// Paints the frame through a DC of its own.
 void paint_nonclient(Window& window, CloseButton close = CloseButton::up);
 // Paints the frame on dc, whose origin is the window's top-left corner.
 void draw_frame(HDC dc, const Window& window, CloseButton close);

@@ -5,6 +5,7 @@
 #include "user/nonclient_paint.h"
 #include "user/paint_geometry.h"
 #include "user/paint_hooks.h"
+#include "user/window_dc.h"
 
 namespace w32::paint {
 namespace {
@@ -77,8 +78,12 @@ bool default_message(Window& window, UINT message, WPARAM wparam, LPARAM lparam,
       *result = erase_background(window, reinterpret_cast<HDC>(wparam));
       return true;
     case WM_NCPAINT:
-      paint_nonclient(window);
-      controls::paint_window_scroll_bars(handle);
+      // The scroll bars lie outside the client area as the frame does: one DC draws both.
+      if (HDC dc = open_nonclient_dc(window)) {
+        draw_frame(dc, window, CloseButton::up);
+        controls::paint_window_scroll_bars(handle, dc);
+        close_dc(dc);
+      }
       *result = 0;
       return true;
     case WM_NCACTIVATE:

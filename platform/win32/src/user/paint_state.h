@@ -29,15 +29,16 @@ struct PaintState {
   // with every paint: their nodes are kept for the next.
   std::set<Window*, AboveFirst, NodePool<Window*>> waiting_children;
   bool listed = false;         // among the parent's waiting_children
-  // The visible region found last for each area, with the clipping it was
-  // found for and the geometry generation it holds at (visible_region.cpp).
+  // The visible region found last for the client area, the window area and
+  // the window area without the client area, with the clipping it was found
+  // for and the geometry generation it holds at (visible_region.cpp).
   struct VisibleMemo {
     uint64_t generation = 0;
     bool clip_children = false;
     bool clip_siblings = false;
     Region region;
   };
-  mutable VisibleMemo visible[2];
+  mutable VisibleMemo visible[3];
 };
 
 }  // namespace w32

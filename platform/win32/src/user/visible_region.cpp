@@ -72,6 +72,18 @@ bool holds_area(const RECT& within, const Window& window, Area area) {
          within.right >= std::min(rect.right, screen.right) && within.bottom >= std::min(rect.bottom, screen.bottom);
 }
 
+// Whether the memo holds a region for this clipping at this generation;
+// when not, it takes the clipping and generation of the region about to be put in.
+bool holds_fresh(PaintState::VisibleMemo& memo, bool clip_children, bool clip_siblings) {
+  if (memo.generation == geometry_generation && memo.clip_children == clip_children &&
+      memo.clip_siblings == clip_siblings)
+    return true;
+  memo.generation = geometry_generation;
+  memo.clip_children = clip_children;
+  memo.clip_siblings = clip_siblings;
+  return false;
+}
+
 }  // namespace
 
 Region computed_visible_region(const Window& window, Area area, bool clip_children, bool clip_siblings,
@@ -88,12 +100,16 @@ Region computed_visible_region(const Window& window, Area area, bool clip_childr
 
 const Region& visible_region(const Window& window, Area area, bool clip_children, bool clip_siblings) {
   PaintState::VisibleMemo& memo = window.paint.visible[area == Area::client ? 0 : 1];
-  if (memo.generation != geometry_generation || memo.clip_children != clip_children ||
-      memo.clip_siblings != clip_siblings) {
+  if (!holds_fresh(memo, clip_children, clip_siblings))
     memo.region = computed_visible_region(window, area, clip_children, clip_siblings, framebuffer().bounds());
-    memo.generation = geometry_generation;
-    memo.clip_children = clip_children;
-    memo.clip_siblings = clip_siblings;
+  return memo.region;
+}
+
+const Region& visible_frame_region(const Window& window, bool clip_children, bool clip_siblings) {
+  PaintState::VisibleMemo& memo = window.paint.visible[2];
+  if (!holds_fresh(memo, clip_children, clip_siblings)) {
+    memo.region = visible_region(window, Area::window, clip_children, clip_siblings);
+    memo.region.subtract(client_rect_on_screen(window));
   }
   return memo.region;
 }

@@ -20,6 +20,8 @@ const Region& visible_region(const Window& window, Area area, bool clip_children
 // region kept when the rectangle holds the whole area; otherwise found at the
 // cost of the windows over that rectangle alone.
 Region visible_region(const Window& window, Area area, bool clip_children, bool clip_siblings, const RECT& within);
+// The window area's without the client area, kept likewise: what the frame's own painting may touch.
+const Region& visible_frame_region(const Window& window, bool clip_children, bool clip_siblings);
 // The window's own clipping as its styles ask for (what GetDC and BeginPaint use).
 const Region& visible_region(const Window& window, Area area);
 // Found afresh, whatever is kept.

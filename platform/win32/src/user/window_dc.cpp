@@ -39,10 +39,14 @@ Geometry geometry_of(const Window& window, const DcRequest& request) {
   } else if (keep) {
     // Only what the intersection keeps counts: the windows elsewhere need no look.
     g.clip = visible_region(window, request.area, request.clip_children, request.clip_siblings, keep->bounds());
+  } else if (request.frame_only) {
+    g.clip = visible_frame_region(window, request.clip_children, request.clip_siblings);
   } else {
     g.clip = visible_region(window, request.area, request.clip_children, request.clip_siblings);
   }
   if (keep) g.clip.intersect(*keep);
+  if (request.frame_only && (keep || (request.parent_clip && window.parent)))
+    g.clip.subtract(client_rect_on_screen(window));
   if (request.exclude) g.clip.subtract(shifted(*request.exclude, g.origin));
   if (!request.ignore_lock && is_locked(window) && !g.clip.empty()) {
     note_held_back(g.clip);

@@ -18,6 +18,7 @@ struct DcRequest {
   bool parent_clip = false;     // DCX_PARENTCLIP: the parent's visible region
   bool ignore_lock = false;     // DCX_LOCKWINDOWUPDATE
   bool cache = false;           // DCX_CACHE: a DC of the cache even for a CS_OWNDC window
+  bool frame_only = false;      // with Area::window: the client area taken out (the frame's own painting)
   // Pixels relative to the DC's origin that the clip is intersected with or
   // that are taken out of it.
   std::optional<Region> intersect;
