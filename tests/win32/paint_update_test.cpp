@@ -1,4 +1,6 @@
 // Update regions, their erase flag, BeginPaint and RedrawWindow.
+#include <vector>
+
 #include "paint_fixture.h"
 
 namespace paint_test {
@@ -299,6 +301,37 @@ TEST_F(PaintUpdate, FrameFlagSendsNcPaintAndNoFrameDropsIt) {
   pump();
   EXPECT_EQ(count(hwnd, WM_NCPAINT), 1);
   EXPECT_EQ(count(hwnd, WM_PAINT), 0);
+}
+
+// RDW_FRAME reaches the frame only where the area meets it: client
+// coordinates, the one-pixel border at -1 and 198 across, -1 and 148 down.
+TEST_F(PaintUpdate, FrameIsPaintedWhenTheAreaMeetsIt) {
+  struct Case {
+    std::vector<RECT> area;
+    int frame_paints;
+  };
+  const Case cases[] = {
+      {{RECT{10, 10, 50, 50}}, 0},                        // inside the client area
+      {{RECT{-1, 10, 5, 20}}, 1},                         // over the left border
+      {{RECT{190, 140, 260, 200}}, 1},                    // over the bottom right corner and beyond
+      {{RECT{300, 300, 320, 320}}, 0},                    // outside the window
+      {{RECT{-1, -1, 199, 149}}, 1},                      // the whole window
+      {{RECT{10, 10, 20, 20}, RECT{30, 30, 40, 40}}, 0},  // two pieces inside
+      {{RECT{10, 10, 20, 20}, RECT{-1, 60, 3, 70}}, 1},   // one piece on the border
+  };
+  HWND hwnd = painted_popup(WS_BORDER);
+  for (const Case& c : cases) {
+    HRGN area = CreateRectRgn(0, 0, 0, 0);
+    for (const RECT& r : c.area) {
+      HRGN piece = CreateRectRgnIndirect(&r);
+      CombineRgn(area, area, piece, RGN_OR);
+      DeleteObject(piece);
+    }
+    clear_log();
+    RedrawWindow(hwnd, nullptr, area, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
+    DeleteObject(area);
+    EXPECT_EQ(count(hwnd, WM_NCPAINT), c.frame_paints) << c.area[0].left << ", " << c.area[0].top;
+  }
 }
 
 TEST_F(PaintUpdate, DefaultEraseFillsWithTheClassBackground) {

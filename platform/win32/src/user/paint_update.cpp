@@ -1,5 +1,6 @@
 #include "user/paint_update.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "common/scratch.h"
@@ -14,9 +15,23 @@ namespace {
 
 RECT client_box(const Window& window) { return box_of(window.client); }
 
+RECT whole_window_rect(const Window& window) {
+  return offset_rect(window.rect, negated(POINT{window.client.left, window.client.top}));
+}
+
+// Whether a pixel of area lies in the window rectangle outside the client area.
 bool touches_frame(const Window& window, const Region& area) {
-  Region frame = whole_window_area(window);
-  frame.subtract(client_box(window));
+  const RECT whole = whole_window_rect(window), client = client_box(window);
+  if (area.count() == 1) {
+    // One rectangle, as a whole window's invalidation is: no region arithmetic.
+    const RECT a = area.bounds();
+    const RECT met{std::max(whole.left, a.left), std::max(whole.top, a.top), std::min(whole.right, a.right),
+                   std::min(whole.bottom, a.bottom)};
+    if (met.left >= met.right || met.top >= met.bottom) return false;
+    return met.left < client.left || met.top < client.top || met.right > client.right || met.bottom > client.bottom;
+  }
+  Region frame(whole);
+  frame.subtract(client);
   return !frame.empty() && !frame.intersect(area).empty();
 }
 
@@ -85,9 +100,7 @@ void paint_desktop(const Region& screen) {
 
 }  // namespace
 
-Region whole_window_area(const Window& window) {
-  return Region(offset_rect(window.rect, negated(POINT{window.client.left, window.client.top})));
-}
+Region whole_window_area(const Window& window) { return Region(whole_window_rect(window)); }
 
 bool includes_children(const Window& window, UINT flags) {
   if (flags & RDW_NOCHILDREN) return false;
