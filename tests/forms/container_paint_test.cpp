@@ -190,5 +190,54 @@ TEST_F(PictureBoxPicture, AutoSizeFitsThePictureWhichIsDrawnWithoutBorder) {
   EXPECT_EQ(screen_pixel(screen_point(box->hwnd(), 0, 0)), GetSysColor(COLOR_BTNFACE));
 }
 
+// A picture the host sets from a click handler shows at the next paint: its
+// own pixels, at its own size, with the old picture's gone.
+TEST_F(PictureBoxPicture, ANewPictureShowsOnTheNextPaint) {
+  forms::Picture first;
+  first.width = 32;
+  first.height = 32;
+  first.pixels.assign(32 * 32, 0xFF00C000);
+  // 20 by 12, red but for a transparent column 3 and a blue pixel at (5, 7).
+  forms::Picture second;
+  second.width = 20;
+  second.height = 12;
+  second.pixels.assign(20 * 12, 0xFFFF0000);
+  for (int y = 0; y < 12; ++y) second.pixels[static_cast<size_t>(y) * 20 + 3] = 0x00FFFFFF;
+  second.pixels[7 * 20 + 5] = 0x800000FF;  // any alpha but 0 is opaque
+  forms::PictureBox* fitted = nullptr;
+  forms::PictureBox* fixed = nullptr;
+  make_form([&](TestForm& t) {
+    fitted = &t.add<forms::PictureBox>("Fitted", t,
+                                       {.left = 150, .top = 150, .width = 480, .height = 480, .auto_size = true,
+                                        .border_style = forms::BorderStyle::none, .picture = first});
+    fixed = &t.add<forms::PictureBox>("Fixed", t,
+                                      {.left = 1500, .top = 150, .width = 600, .height = 600,
+                                       .border_style = forms::BorderStyle::none, .picture = first});
+  });
+  form_->show();
+  pump();
+  fitted->on_click = [&] {
+    fitted->set_picture(second);
+    fixed->set_picture(second);
+  };
+  click(screen_point(fitted->hwnd(), 10, 10));
+  pump();
+  RECT bounds;
+  GetWindowRect(fitted->hwnd(), &bounds);
+  EXPECT_EQ(bounds.right - bounds.left, 20);
+  EXPECT_EQ(bounds.bottom - bounds.top, 12);
+  const COLORREF background = GetSysColor(COLOR_BTNFACE);
+  for (forms::PictureBox* box : {fitted, fixed}) {
+    RECT client;
+    GetClientRect(box->hwnd(), &client);
+    for (int y = 0; y < client.bottom; ++y)
+      for (int x = 0; x < client.right; ++x) {
+        COLORREF expected = background;
+        if (x < 20 && y < 12 && x != 3) expected = x == 5 && y == 7 ? RGB(0, 0, 0xFF) : RGB(0xFF, 0, 0);
+        ASSERT_EQ(screen_pixel(screen_point(box->hwnd(), x, y)), expected) << x << ", " << y;
+      }
+  }
+}
+
 }  // namespace
 }  // namespace forms_test

@@ -7,7 +7,7 @@
 #include "event_scope.h"
 #include "folder_pictures.h"
 #include "forms/container.h"
-#include "picture_paint.h"
+#include "prepared_picture.h"
 #include "value_convert.h"
 #include "window_class.h"
 
@@ -46,8 +46,13 @@ fs::path starting_directory() {
 
 }  // namespace
 
+DirListBox::DirListBox() = default;
+DirListBox::~DirListBox() = default;
+
 void DirListBox::create(const Creation& creation) {
   path_ = starting_directory();
+  closed_folder_ = std::make_unique<detail::PreparedPicture>(detail::closed_folder_picture());
+  open_folder_ = std::make_unique<detail::PreparedPicture>(detail::open_folder_picture());
   detail::ensure_window_class(window_class, detail::own_control_proc, CS_DBLCLKS);
   create_window(creation, WS_EX_CLIENTEDGE, window_class, WS_VSCROLL | WS_TABSTOP);
   fill();
@@ -186,8 +191,7 @@ void DirListBox::paint(HDC dc) const {
     if (y >= client.bottom) break;
     const Entry& entry = entries_[static_cast<size_t>(position)];
     const int x = margin + entry.depth * indent;
-    const Picture& picture = entry.open ? detail::open_folder_picture() : detail::closed_folder_picture();
-    detail::draw_picture(dc, picture, x, y + (height - picture_size) / 2);
+    (entry.open ? open_folder_ : closed_folder_)->draw(dc, x, y + (height - picture_size) / 2);
     RECT text{x + picture_size + margin, y, client.right, y + height};
     const bool selected = position == selected_;
     if (selected) {

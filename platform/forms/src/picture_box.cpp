@@ -1,10 +1,13 @@
 #include "forms/picture_box.h"
 
-#include "picture_paint.h"
+#include "prepared_picture.h"
 #include "value_convert.h"
 #include "window_class.h"
 
 namespace forms {
+
+PictureBox::PictureBox() : prepared_(std::make_unique<detail::PreparedPicture>(picture_)) {}
+PictureBox::~PictureBox() = default;
 
 void PictureBox::create(const Creation& creation) {
   const ControlSettings& settings = creation.settings;
@@ -13,6 +16,7 @@ void PictureBox::create(const Creation& creation) {
   fill_color_ = settings.fill_color.value_or(RGB(0, 0, 0));
   border_style_ = settings.border_style;
   picture_ = settings.picture;
+  prepare_picture();
   auto_size_ = settings.auto_size;
   detail::ensure_window_class(window_class, detail::own_control_proc, CS_DBLCLKS);
   const DWORD ex_style = border_style_ == BorderStyle::fixed_single ? WS_EX_CLIENTEDGE : 0;
@@ -27,6 +31,7 @@ void PictureBox::set_auto_size(bool auto_size) {
 
 void PictureBox::set_picture(Picture picture) {
   picture_ = std::move(picture);
+  prepare_picture();
   fit_picture();
   if (hwnd()) InvalidateRect(hwnd(), nullptr, TRUE);
 }
@@ -42,7 +47,9 @@ void PictureBox::fit_picture() {
   SetWindowPos(hwnd(), nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void PictureBox::paint_content(HDC dc) { detail::draw_picture(dc, picture_, 0, 0); }
+void PictureBox::prepare_picture() { prepared_ = std::make_unique<detail::PreparedPicture>(picture_); }
+
+void PictureBox::paint_content(HDC dc) { prepared_->draw(dc, 0, 0); }
 
 LRESULT PictureBox::handle_message(UINT message, WPARAM wparam, LPARAM lparam) {
   LRESULT result = 0;

@@ -1,5 +1,6 @@
 // Raster output on a 32-bit memory bitmap: every ROP2 mode, pens of several
-// widths around a Rectangle, and a monochrome pattern brush with its origin.
+// widths around a Rectangle, a monochrome pattern brush with its origin, and
+// MaskBlt with several pairs of operations.
 #include "probe.h"
 
 using namespace probe;
@@ -83,6 +84,44 @@ int main() {
   }
   DeleteObject(brush);
   DeleteObject(pattern);
+
+  // A source of 16 colours and a mask whose bits follow a diagonal pattern.
+  HDC source = CreateCompatibleDC(dc);
+  HBITMAP source_bitmap = CreateBitmap(16, 16, 1, 32, nullptr);
+  HGDIOBJ old_source = SelectObject(source, source_bitmap);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) SetPixel(source, x, y, RGB(x * 16, y * 16, (x + y) * 8));
+  WORD mask_rows[16];
+  for (int y = 0; y < 16; ++y) {
+    const WORD row = static_cast<WORD>(0x8421u >> (y % 4) | 0x0101u << (y % 8));
+    mask_rows[y] = static_cast<WORD>((row >> 8) | (row << 8));
+  }
+  HBITMAP mask = CreateBitmap(16, 16, 1, 1, mask_rows);
+  HBRUSH mask_brush = CreateSolidBrush(RGB(0x40, 0x80, 0xC0));
+  HGDIOBJ old_brush = SelectObject(dc, mask_brush);
+  const DWORD keep_destination = 0x00AA0029;
+  const struct {
+    const char* name;
+    DWORD rop;
+  } pairs[] = {{"SRCCOPY over the destination", MAKEROP4(SRCCOPY, keep_destination)},
+               {"SRCINVERT and DSTINVERT", MAKEROP4(SRCINVERT, DSTINVERT)},
+               {"PATCOPY and SRCAND", MAKEROP4(PATCOPY, SRCAND)}};
+  for (const auto& pair : pairs) {
+    clear(dc, RGB(0x12, 0x9C, 0xF0));
+    const BOOL drawn = MaskBlt(dc, 5, 7, 12, 10, source, 2, 3, mask, 1, 4, pair.rop);
+    fact(std::string("MaskBlt ") + pair.name + ": result", drawn ? 1 : 0);
+    fact(std::string("MaskBlt ") + pair.name + ": picture", picture(dc));
+  }
+  clear(dc, RGB(0x12, 0x9C, 0xF0));
+  MaskBlt(dc, 5, 7, 12, 10, source, 2, 3, nullptr, 0, 0, MAKEROP4(SRCCOPY, keep_destination));
+  fact("MaskBlt without a mask: picture", picture(dc));
+  SelectObject(dc, old_brush);
+  DeleteObject(mask_brush);
+  DeleteObject(mask);
+  SelectObject(source, old_source);
+  DeleteObject(source_bitmap);
+  DeleteDC(source);
+
   SelectObject(dc, old_bitmap);
   DeleteObject(bitmap);
   DeleteDC(dc);

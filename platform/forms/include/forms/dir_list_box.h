@@ -8,6 +8,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,14 @@
 
 namespace forms {
 
+namespace detail {
+class PreparedPicture;
+}
+
 class DirListBox : public Control {
  public:
+  DirListBox();
+  ~DirListBox() override;
   ObjectType type() const override { return ObjectType::dir_list_box; }
 
   // The directory whose contents are listed; starts as the current directory.
@@ -61,6 +68,9 @@ class DirListBox : public Control {
   std::vector<Entry> entries_;
   int selected_ = -1;
   int top_ = 0;  // first row shown
+  // The folder pictures as each paint draws them.
+  std::unique_ptr<detail::PreparedPicture> closed_folder_;
+  std::unique_ptr<detail::PreparedPicture> open_folder_;
 };
 
 }  // namespace forms

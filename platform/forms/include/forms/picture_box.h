@@ -5,14 +5,22 @@
 // MouseDown, MouseUp, MouseMove.
 #pragma once
 
+#include <memory>
+
 #include <brisquel/forms/container.h>
 #include <brisquel/forms/control.h>
 #include <brisquel/forms/picture.h>
 
 namespace forms {
 
+namespace detail {
+class PreparedPicture;
+}
+
 class PictureBox : public Control, public Container {
  public:
+  PictureBox();
+  ~PictureBox() override;
   ObjectType type() const override { return ObjectType::picture_box; }
   HWND container_window() const override { return hwnd(); }
   Object& container_object() override { return *this; }
@@ -38,11 +46,13 @@ class PictureBox : public Control, public Container {
 
  private:
   void fit_picture();
+  void prepare_picture();
 
   COLORREF fill_color_ = 0;
   bool auto_size_ = false;
   BorderStyle border_style_ = BorderStyle::fixed_single;
   Picture picture_;
+  std::unique_ptr<detail::PreparedPicture> prepared_;  // what a paint draws of picture_
 };
 
 }  // namespace forms

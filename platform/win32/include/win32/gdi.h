@@ -68,7 +68,7 @@ extern "C" {
 #define R2_WHITE 16
 #define R2_LAST 16
 
-// Ternary raster operations (BitBlt, StretchBlt, PatBlt).
+// Ternary raster operations (BitBlt, StretchBlt, PatBlt, MaskBlt).
 #define SRCCOPY ((DWORD)0x00CC0020)
 #define SRCPAINT ((DWORD)0x00EE0086)
 #define SRCAND ((DWORD)0x008800C6)
@@ -84,6 +84,8 @@ extern "C" {
 #define DSTINVERT ((DWORD)0x00550009)
 #define BLACKNESS ((DWORD)0x00000042)
 #define WHITENESS ((DWORD)0x00FF0062)
+// MaskBlt's foreground (mask bit 1) and background (bit 0) operations in one code.
+#define MAKEROP4(fore, back) (DWORD)((((back) << 8) & 0xFF000000) | (fore))
 
 // Pens.
 #define PS_SOLID 0
@@ -423,6 +425,8 @@ BOOL WINAPI BitBlt(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc, int x1, in
 BOOL WINAPI StretchBlt(HDC hdcDest, int xDest, int yDest, int wDest, int hDest, HDC hdcSrc, int xSrc, int ySrc,
                        int wSrc, int hSrc, DWORD rop);
 BOOL WINAPI PatBlt(HDC hdc, int x, int y, int w, int h, DWORD rop);
+BOOL WINAPI MaskBlt(HDC hdcDest, int xDest, int yDest, int width, int height, HDC hdcSrc, int xSrc, int ySrc,
+                    HBITMAP hbmMask, int xMask, int yMask, DWORD rop);
 int WINAPI SetStretchBltMode(HDC hdc, int mode);
 int WINAPI GetStretchBltMode(HDC hdc);
 

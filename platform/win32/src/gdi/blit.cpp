@@ -1,6 +1,6 @@
-// BitBlt and StretchBlt for any ternary raster operation. The source block is
-// read before anything is written, so a blit within one surface (scrolling)
-// sees the pixels as they were.
+// BitBlt, StretchBlt and MaskBlt for any ternary raster operation. The source
+// block is read before anything is written, so a blit within one surface
+// (scrolling) sees the pixels as they were.
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -54,6 +54,14 @@ struct SourceConvert {
   }
 };
 
+// A monochrome bitmap choosing, pixel by pixel, between the foreground
+// operation (bit 1) and this background one (bit 0).
+struct Mask {
+  Surface bits;
+  POINT at{0, 0};  // the mask pixel of the rectangle's top left
+  uint32_t table = 0;
+};
+
 struct Blit {
   Dc* dst;
   Surface ds;
@@ -63,6 +71,8 @@ struct Blit {
   Paint pattern;
   bool has_pattern = false;
   SourceConvert convert;
+  const Mask* mask = nullptr;
+  POINT mask_offset{0, 0};  // mask pixel minus destination surface pixel
 };
 
 uint32_t pattern_at(const Paint& p, int x, int y) {
@@ -75,7 +85,19 @@ uint32_t pattern_at(const Paint& p, int x, int y) {
   return pat.mono ? (v ? p.back : p.fore) : v;
 }
 
-// The converted source pixels behind every destination pixel of area.
+// The source pixels behind a block of the destination, converted: the one
+// behind destination pixel (x, y) is at(x, y).
+struct SourceRows {
+  const uint32_t* first = nullptr;  // behind the block's top left; null without a source
+  ptrdiff_t stride = 0;
+  RECT area{0, 0, 0, 0};
+  const uint32_t* at(int x, int y) const {
+    return first ? first + (y - area.top) * stride + (x - area.left) : nullptr;
+  }
+};
+
+// A copy of the source pixels behind every destination pixel of area, so the
+// writes may overwrite the source.
 std::vector<uint32_t> read_block(const Blit& b, const RECT& area, const std::vector<int>& xs,
                                  const std::vector<int>& ys) {
   const int w = area.right - area.left;
@@ -95,12 +117,11 @@ std::vector<uint32_t> read_block(const Blit& b, const RECT& area, const std::vec
 
 // Writes f(pattern, source, destination) over part.
 template <class F>
-void write_with(const Blit& b, const RECT& part, const std::vector<uint32_t>& block, const RECT& area, F f) {
-  const int w = area.right - area.left;
+void write_with(const Blit& b, const RECT& part, const SourceRows& source, F f) {
   const uint32_t keep = b.ds.keep;
   for (int y = part.top; y < part.bottom; ++y) {
     uint32_t* drow = b.ds.row(y);
-    const uint32_t* in = b.src ? block.data() + static_cast<size_t>(y - area.top) * w + (part.left - area.left) : nullptr;
+    const uint32_t* in = source.at(part.left, y);
     for (int x = part.left; x < part.right; ++x) {
       uint32_t p = b.has_pattern ? pattern_at(b.pattern, x, y) : 0;
       uint32_t d = drow[x];
@@ -110,12 +131,12 @@ void write_with(const Blit& b, const RECT& part, const std::vector<uint32_t>& bl
 }
 
 // SRCCOPY writes without reading: the bits a surface does not keep are zero.
-void copy_rows(const Blit& b, const RECT& part, const std::vector<uint32_t>& block, const RECT& area) {
-  const int w = area.right - area.left, n = part.right - part.left;
+void copy_rows(const Blit& b, const RECT& part, const SourceRows& source) {
+  const int n = part.right - part.left;
   const uint32_t keep = b.ds.keep;
   for (int y = part.top; y < part.bottom; ++y) {
     uint32_t* __restrict out = b.ds.row(y) + part.left;
-    const uint32_t* __restrict in = block.data() + static_cast<size_t>(y - area.top) * w + (part.left - area.left);
+    const uint32_t* __restrict in = source.at(part.left, y);
     if (keep == 0xFFFFFFFFu)
       std::memcpy(out, in, static_cast<size_t>(n) * sizeof(uint32_t));
     else
@@ -123,33 +144,61 @@ void copy_rows(const Blit& b, const RECT& part, const std::vector<uint32_t>& blo
   }
 }
 
-void write_part(const Blit& b, const RECT& part, const std::vector<uint32_t>& block, const RECT& area) {
+// Writes the foreground or the background operation's result, as the mask bit says.
+void write_masked(const Blit& b, const RECT& part, const SourceRows& source) {
+  const int n = part.right - part.left;
+  const uint32_t keep = b.ds.keep, fore = b.table, back = b.mask->table;
+  // Source where the bit is 1, the destination kept elsewhere (an icon's transparency): a select, without branches.
+  const bool source_over = fore == 0xCC && back == 0xAA;
+  for (int y = part.top; y < part.bottom; ++y) {
+    uint32_t* __restrict drow = b.ds.row(y) + part.left;
+    const uint32_t* __restrict mrow = b.mask->bits.row(y + b.mask_offset.y) + b.mask_offset.x + part.left;
+    const uint32_t* __restrict in = source.at(part.left, y);
+    if (source_over) {
+      for (int i = 0; i < n; ++i) {
+        const uint32_t chosen = (mrow[i] & 0x00FFFFFFu) ? keep : 0u;
+        drow[i] ^= (in[i] ^ drow[i]) & chosen;
+      }
+      continue;
+    }
+    for (int i = 0; i < n; ++i) {
+      const uint32_t p = b.has_pattern ? pattern_at(b.pattern, part.left + i, y) : 0;
+      const uint32_t d = drow[i], s = in ? in[i] : 0;
+      const uint32_t out = rop3((mrow[i] & 0x00FFFFFFu) ? fore : back, p, s, d);
+      drow[i] = (d & ~keep) | (out & keep);
+    }
+  }
+}
+
+void write_part(const Blit& b, const RECT& part, const SourceRows& source) {
   // The common operations get loops of their own; any other goes through the truth table.
-  switch (b.table) {
-    case 0xCC: copy_rows(b, part, block, area); break;
-    case 0x66: write_with(b, part, block, area, [](uint32_t, uint32_t s, uint32_t d) { return s ^ d; }); break;
-    case 0x88: write_with(b, part, block, area, [](uint32_t, uint32_t s, uint32_t d) { return s & d; }); break;
-    case 0xEE: write_with(b, part, block, area, [](uint32_t, uint32_t s, uint32_t d) { return s | d; }); break;
-    case 0x33: write_with(b, part, block, area, [](uint32_t, uint32_t s, uint32_t) { return ~s; }); break;
-    case 0xF0: write_with(b, part, block, area, [](uint32_t p, uint32_t, uint32_t) { return p; }); break;
+  switch (b.mask ? ~0u : b.table) {
+    case ~0u: write_masked(b, part, source); break;
+    case 0xCC: copy_rows(b, part, source); break;
+    case 0x66: write_with(b, part, source, [](uint32_t, uint32_t s, uint32_t d) { return s ^ d; }); break;
+    case 0x88: write_with(b, part, source, [](uint32_t, uint32_t s, uint32_t d) { return s & d; }); break;
+    case 0xEE: write_with(b, part, source, [](uint32_t, uint32_t s, uint32_t d) { return s | d; }); break;
+    case 0x33: write_with(b, part, source, [](uint32_t, uint32_t s, uint32_t) { return ~s; }); break;
+    case 0xF0: write_with(b, part, source, [](uint32_t p, uint32_t, uint32_t) { return p; }); break;
     default: {
       const uint32_t t = b.table;
-      write_with(b, part, block, area, [t](uint32_t p, uint32_t s, uint32_t d) { return rop3(t, p, s, d); });
+      write_with(b, part, source, [t](uint32_t p, uint32_t s, uint32_t d) { return rop3(t, p, s, d); });
     }
   }
   add_damage(b.ds, part);
 }
 
-}  // namespace
-
-BOOL WINAPI StretchBlt(HDC hdcDest, int xDest, int yDest, int wDest, int hDest, HDC hdcSrc, int xSrc, int ySrc,
-                       int wSrc, int hSrc, DWORD rop) {
+// StretchBlt with an optional mask; a masked blit is never stretched (the
+// caller checks that the mask covers the rectangle).
+BOOL blit(HDC hdcDest, int xDest, int yDest, int wDest, int hDest, HDC hdcSrc, int xSrc, int ySrc, int wSrc, int hSrc,
+          uint32_t table, const Mask* mask) {
   Blit b;
   b.dst = find_dc(hdcDest);
   if (!b.dst) return FALSE;
   b.ds = surface_of(*b.dst);
-  b.table = (rop >> 16) & 0xFF;
-  if (uses_source(b.table)) {
+  b.table = table;
+  b.mask = mask;
+  if (uses_source(table) || (mask && uses_source(mask->table))) {
     b.src = find_dc(hdcSrc);
     if (!b.src || wSrc == 0 || hSrc == 0) return FALSE;
     b.ss = surface_of(*b.src);
@@ -165,13 +214,14 @@ BOOL WINAPI StretchBlt(HDC hdcDest, int xDest, int yDest, int wDest, int hDest, 
     wSrc = wDest;
     hSrc = hDest;
   }
-  if (uses_pattern(b.table)) {
+  if (uses_pattern(table) || (mask && uses_pattern(mask->table))) {
     b.has_pattern = brush_paint(*b.dst, b.ds, b.dst->state.brush, R2_COPYPEN, &b.pattern);
     if (!b.has_pattern) return TRUE;  // a null brush paints nothing
   }
   if (wDest == 0 || hDest == 0) return TRUE;
 
   RECT dr = to_surface(*b.dst, rect_of_extent(xDest, yDest, wDest, hDest));
+  if (mask) b.mask_offset = POINT{mask->at.x - dr.left, mask->at.y - dr.top};
   RECT sr{0, 0, 0, 0};
   if (b.src) sr = to_surface(*b.src, rect_of_extent(xSrc, ySrc, wSrc, hSrc));
   const bool flip_x = (wDest < 0) != (wSrc < 0), flip_y = (hDest < 0) != (hSrc < 0);
@@ -179,9 +229,18 @@ BOOL WINAPI StretchBlt(HDC hdcDest, int xDest, int yDest, int wDest, int hDest, 
   if (is_empty(area)) return TRUE;
   const long long dw = dr.right - dr.left, dh = dr.bottom - dr.top;
   const long long sw = b.src ? sr.right - sr.left : dw, sh = b.src ? sr.bottom - sr.top : dh;
-  std::vector<int> xs = axis_map(area.left, area.right, dr.left, dw, sr.left, sw, flip_x);
-  std::vector<int> ys = axis_map(area.top, area.bottom, dr.top, dh, sr.top, sh, flip_y);
-  if (b.src) {
+  SourceRows source;
+  std::vector<uint32_t> block;
+  if (b.src && sw == dw && sh == dh && !flip_x && !flip_y && b.convert.how == SourceConvert::same &&
+      b.ss.base != b.ds.base) {
+    // Unstretched from another surface: the writes read the source in place.
+    const int dx = sr.left - dr.left, dy = sr.top - dr.top;
+    area = intersect(area, RECT{-dx, -dy, b.ss.width - dx, b.ss.height - dy});
+    if (is_empty(area)) return TRUE;
+    source = SourceRows{b.ss.row(area.top + dy) + area.left + dx, b.ss.stride, area};
+  } else if (b.src) {
+    std::vector<int> xs = axis_map(area.left, area.right, dr.left, dw, sr.left, sw, flip_x);
+    std::vector<int> ys = axis_map(area.top, area.bottom, dr.top, dh, sr.top, sh, flip_y);
     // Only the columns and rows whose source pixel exists are drawn; the maps
     // are monotonic, so those form one block.
     auto outside = [](int v, int n) { return v < 0 || v >= n; };
@@ -195,16 +254,36 @@ BOOL WINAPI StretchBlt(HDC hdcDest, int xDest, int yDest, int wDest, int hDest, 
     ys = std::vector<int>(ys.begin() + static_cast<ptrdiff_t>(y0), ys.begin() + static_cast<ptrdiff_t>(y1));
     area = RECT{area.left + static_cast<LONG>(x0), area.top + static_cast<LONG>(y0), area.left + static_cast<LONG>(x1),
                 area.top + static_cast<LONG>(y1)};
+    block = read_block(b, area, xs, ys);
+    source = SourceRows{block.data(), area.right - area.left, area};
   }
-  std::vector<uint32_t> block;
-  if (b.src) block = read_block(b, area, xs, ys);
   for (const RECT& c : clip_rects_across(b.dst->clip, area)) {
     RECT part = intersect(area, c);
-    if (!is_empty(part)) write_part(b, part, block, area);
+    if (!is_empty(part)) write_part(b, part, source);
   }
   return TRUE;
 }
 
+}  // namespace
+
+BOOL WINAPI StretchBlt(HDC hdcDest, int xDest, int yDest, int wDest, int hDest, HDC hdcSrc, int xSrc, int ySrc,
+                       int wSrc, int hSrc, DWORD rop) {
+  return blit(hdcDest, xDest, yDest, wDest, hDest, hdcSrc, xSrc, ySrc, wSrc, hSrc, (rop >> 16) & 0xFF, nullptr);
+}
+
 BOOL WINAPI BitBlt(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc, int x1, int y1, DWORD rop) {
   return StretchBlt(hdc, x, y, cx, cy, hdcSrc, x1, y1, cx, cy, rop);
+}
+
+BOOL WINAPI MaskBlt(HDC hdcDest, int xDest, int yDest, int width, int height, HDC hdcSrc, int xSrc, int ySrc,
+                    HBITMAP hbmMask, int xMask, int yMask, DWORD rop) {
+  const uint32_t fore = (rop >> 16) & 0xFF;
+  if (!hbmMask) return blit(hdcDest, xDest, yDest, width, height, hdcSrc, xSrc, ySrc, width, height, fore, nullptr);
+  Bitmap* bits = find_bitmap(hbmMask);
+  // The mask is monochrome and covers the rectangle.
+  if (!bits || bits->bits_pixel != 1 || width < 0 || height < 0 || xMask < 0 || yMask < 0 ||
+      xMask + static_cast<long long>(width) > bits->width || yMask + static_cast<long long>(height) > bits->height)
+    return FALSE;
+  const Mask mask{bits->surface(), POINT{xMask, yMask}, (rop >> 24) & 0xFF};
+  return blit(hdcDest, xDest, yDest, width, height, hdcSrc, xSrc, ySrc, width, height, fore, &mask);
 }
