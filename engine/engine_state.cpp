@@ -2,9 +2,6 @@
 
 namespace m_Tolvane {
 
-EngineState& State() {
-  static EngineState state;
-  return state;
-}
+constinit EngineState TheEngineState;
 
 }  // namespace m_Tolvane

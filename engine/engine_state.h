@@ -28,6 +28,8 @@ struct EngineState {
   RECT DrawnRect{};               // screen pixels, last drawn, after snapping
 };
 
-EngineState& State();
+// Constant-initialized and read inline: a drag step reads it a dozen times.
+extern constinit EngineState TheEngineState;
+inline EngineState& State() { return TheEngineState; }
 
 }  // namespace m_Tolvane

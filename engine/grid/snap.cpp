@@ -1,6 +1,5 @@
 #include "engine/grid/snap.h"
 
-#include <cmath>
 #include <limits>
 
 namespace m_Tolvane {
@@ -52,14 +51,18 @@ void MoveDragEdges(RECT& rect, LONG mode, LONG dx, LONG dy) {
 }
 
 std::int64_t RoundedQuotient(LONG value, LONG pitch) {
-  // Both are exact in a double and IEEE division rounds correctly, so a
-  // quotient that is mathematically a half is exactly a half here.
-  const double quotient = static_cast<double>(value) / static_cast<double>(pitch);
-  const double below = std::floor(quotient);
-  const double fraction = quotient - below;
-  auto n = static_cast<std::int64_t>(below);
-  if (fraction > 0.5 || (fraction == 0.5 && n % 2 != 0)) ++n;
-  return n;
+  // In 64 bits, where no quotient or doubled remainder overflows. The
+  // remainder is first made to lie between 0 and the pitch (the floor).
+  const std::int64_t divisor = pitch;
+  std::int64_t quotient = value / divisor, remainder = value % divisor;
+  if (remainder != 0 && (remainder < 0) != (divisor < 0)) {
+    --quotient;
+    remainder += divisor;
+  }
+  const std::int64_t twice = remainder < 0 ? -2 * remainder : 2 * remainder;
+  const std::int64_t whole = divisor < 0 ? -divisor : divisor;
+  if (twice > whole || (twice == whole && quotient % 2 != 0)) ++quotient;
+  return quotient;
 }
 
 RECT SnapScreenRect(const RECT& screen, POINT origin, LONG pitch) {

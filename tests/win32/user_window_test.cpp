@@ -247,8 +247,11 @@ TEST_F(WindowTest, StaleAndBogusHandlesFailQuietly) {
   DestroyWindow(w);
   HWND fresh = top(0, 0, 10, 10);
   EXPECT_NE(fresh, w);
+  // Also another kind's handle, and a window's own value beyond 32 bits.
   HWND bogus[] = {w, nullptr, reinterpret_cast<HWND>(0x12345), reinterpret_cast<HWND>(-7),
-                  reinterpret_cast<HWND>(static_cast<uintptr_t>(0x7FFFFFFF))};
+                  reinterpret_cast<HWND>(static_cast<uintptr_t>(0x7FFFFFFF)),
+                  reinterpret_cast<HWND>(GetStockObject(WHITE_BRUSH)),
+                  reinterpret_cast<HWND>(reinterpret_cast<uintptr_t>(fresh) | (uintptr_t{1} << 32))};
   for (HWND h : bogus) {
     RECT r;
     char text[8] = "x";
@@ -269,6 +272,28 @@ TEST_F(WindowTest, StaleAndBogusHandlesFailQuietly) {
     EXPECT_EQ(SetTimer(h ? h : reinterpret_cast<HWND>(1), 1, 10, nullptr), 0u);
   }
   EXPECT_TRUE(IsWindow(fresh));
+}
+
+// Freed places are taken again once enough windows have come and gone: the
+// handle of the window that had the place names nothing, the new one itself.
+TEST_F(WindowTest, AHandleWhosePlaceIsTakenAgainNamesNothing) {
+  const auto place = [](HWND h) { return reinterpret_cast<uintptr_t>(h) & 0xFFFF; };  // its slot
+  HWND old = top(0, 0, 10, 10);
+  DestroyWindow(old);
+  HWND now = nullptr;
+  for (int i = 0; i < 4000 && !now; ++i) {
+    HWND h = top(0, 0, 10, 10);
+    if (place(h) == place(old)) now = h;
+    else DestroyWindow(h);
+  }
+  ASSERT_TRUE(now) << "the place was never taken again";
+  SetWindowTextA(now, "now");
+  char text[8] = "";
+  EXPECT_NE(now, old);
+  EXPECT_FALSE(IsWindow(old));
+  EXPECT_EQ(GetWindowTextA(old, text, sizeof text), 0);
+  EXPECT_EQ(GetWindowTextA(now, text, sizeof text), 3);
+  EXPECT_STREQ(text, "now");
 }
 
 // A procedure that destroys its own window, or its parent, in the middle of a

@@ -28,22 +28,28 @@ class HandleTable {
     }
     Slot& slot = slots_[index];
     slot.generation = slot.generation % 0xFF + 1;
+    slot.value = value_of(index, slot.generation);
     slot.object = std::move(object);
     ++live_;
-    return value_of(index, slot.generation);
+    return slot.value;
   }
 
+  // One compare of the whole value checks tag, reuse counter and that the
+  // slot is taken; a value with no index wraps past every slot.
   T* get(uint32_t value) const {
-    const Slot* slot = slot_of(value);
-    return slot ? slot->object.get() : nullptr;
+    const uint32_t index = (value & 0xFFFF) - 1;
+    if (index >= slots_.size()) return nullptr;
+    const Slot& slot = slots_[index];
+    return slot.value == value ? slot.object.get() : nullptr;
   }
 
   std::unique_ptr<T> remove(uint32_t value) {
-    Slot* slot = const_cast<Slot*>(slot_of(value));
-    if (!slot) return nullptr;
+    if (!get(value)) return nullptr;
+    Slot& slot = slots_[index_of(value)];
+    slot.value = 0;
     free_.push_back(index_of(value));
     --live_;
-    return std::move(slot->object);
+    return std::move(slot.object);
   }
 
   size_t size() const { return live_; }
@@ -67,6 +73,7 @@ class HandleTable {
 
   struct Slot {
     uint32_t generation = 0;
+    uint32_t value = 0;  // the handle while taken, 0 while free
     std::unique_ptr<T> object;
   };
 
@@ -85,15 +92,6 @@ class HandleTable {
     return tag_ | (generation << 16) | (index + 1);
   }
   static uint32_t index_of(uint32_t value) { return (value & 0xFFFF) - 1; }
-
-  const Slot* slot_of(uint32_t value) const {
-    if ((value & 0x7F000000u) != tag_ || (value & 0xFFFF) == 0) return nullptr;
-    uint32_t index = index_of(value);
-    if (index >= slots_.size()) return nullptr;
-    const Slot& slot = slots_[index];
-    if (!slot.object || slot.generation != ((value >> 16) & 0xFF)) return nullptr;
-    return &slot;
-  }
 
   uint32_t tag_;
   std::vector<Slot> slots_;

@@ -106,9 +106,9 @@ void paint_window_scroll_bars(HWND hwnd, HDC window_dc) {
 }
 
 bool route_to_window_scroll_bars(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-  Busy at_work;
   if (message == WM_NCLBUTTONDOWN || message == WM_NCLBUTTONDBLCLK) {
     if (wparam != HTVSCROLL && wparam != HTHSCROLL) return false;
+    Busy at_work;
     ScrollBar* b = window_scroll_bar(hwnd, wparam == HTVSCROLL ? SB_VERT : SB_HORZ);
     if (!b || !b->route(message, wparam, lparam)) return false;
     // A control takes the keyboard when its scroll bar is pressed, so the keys that scroll it work next.
@@ -116,6 +116,7 @@ bool route_to_window_scroll_bars(HWND hwnd, UINT message, WPARAM wparam, LPARAM 
     return true;
   }
   if (table().empty()) return false;
+  Busy at_work;
   auto it = table().find(hwnd);
   if (it == table().end()) return false;
   bool used = false;

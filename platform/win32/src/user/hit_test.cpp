@@ -30,17 +30,17 @@ void children_at(const Window& parent, POINT pt, POINT origin, std::vector<Windo
   child_index::overlapping(parent, RECT{left, top, left + 1, top + 1}, found);
 }
 
-void collect(const Window& parent, POINT origin, POINT pt, std::vector<Window*>& out);
+void collect(const Window& parent, POINT origin, POINT pt, std::vector<Pin>& out);
 
 // The child w and what lies under pt within it, deepest first.
-void collect_child(Window& w, POINT origin, POINT pt, std::vector<Window*>& out) {
+void collect_child(Window& w, POINT origin, POINT pt, std::vector<Pin>& out) {
   if (!holds_points(w) || !inside(offset(w.rect, origin), pt)) return;
   RECT client = offset(w.client, origin);
   if (!(w.style & (WS_MINIMIZE | WS_DISABLED)) && inside(client, pt)) collect(w, {client.left, client.top}, pt, out);
-  out.push_back(&w);
+  out.emplace_back(&w);
 }
 
-void collect(const Window& parent, POINT origin, POINT pt, std::vector<Window*>& out) {
+void collect(const Window& parent, POINT origin, POINT pt, std::vector<Pin>& out) {
   // Without an index the children are walked where they are.
   if (!parent.child_index) {
     for (Window* w : parent.children) collect_child(*w, origin, pt, out);
@@ -56,11 +56,7 @@ LPARAM point_lparam(POINT pt) { return MAKELPARAM(static_cast<SHORT>(pt.x), stat
 }  // namespace
 
 // Pinned, as each window asked may destroy any of them.
-void candidates(POINT screen, std::vector<Pin>& out) {
-  Scratch<Window*> found;
-  collect(*desktop_window(), {0, 0}, screen, *found);
-  for (Window* w : *found) out.emplace_back(w);
-}
+void candidates(POINT screen, std::vector<Pin>& out) { collect(*desktop_window(), {0, 0}, screen, out); }
 
 Hit find(POINT screen) {
   Scratch<Pin> list;

@@ -91,6 +91,8 @@ HWND WINAPI SetParent(HWND hwnd, HWND new_parent_handle) {
 HWND WINAPI GetWindow(HWND hwnd, UINT command) {
   Window* w = window_or_error(hwnd);
   if (!w) return nullptr;
+  // A window being destroyed has already left its siblings; the root has none.
+  if (command == GW_HWNDNEXT) return is_root(*w) ? nullptr : handle_of(zorder::below(*w));
   if (command == GW_CHILD) return w->children.empty() ? nullptr : w->children.front()->handle;
   if (command == GW_OWNER) return handle_of(w->owner);
   if (command == GW_ENABLEDPOPUP) {
@@ -99,8 +101,6 @@ HWND WINAPI GetWindow(HWND hwnd, UINT command) {
     return hwnd;
   }
   if (is_root(*w)) return nullptr;
-  // A window being destroyed has already left its siblings.
-  if (command == GW_HWNDNEXT) return handle_of(zorder::below(*w));
   if (command == GW_HWNDPREV) return handle_of(zorder::above(*w));
   const Siblings& siblings = container_of(*w)->children;
   switch (command) {

@@ -93,22 +93,11 @@ extern HandleTable<Window> live_windows;
 // first, as on every entry point, and looks again.
 Window* window_from_handle_after_boot(HWND hwnd);
 
-// The window found last: a message, its subclass and the properties they read
-// ask for the same one again and again. Forgotten when a window is retired.
-struct LastLookup {
-  HWND handle = nullptr;
-  Window* window = nullptr;
-};
-extern LastLookup last_lookup;
-
 // The live window a handle names, or nullptr for 0, stale and invalid handles.
 // Inline, because every message and property call starts here.
 inline Window* window_from_handle(HWND hwnd) {
-  if (hwnd && hwnd == last_lookup.handle) return last_lookup.window;
   Window* window = live_windows.get(handle_value(hwnd));
-  if (!window) return window_from_handle_after_boot(hwnd);
-  last_lookup = {hwnd, window};
-  return window;
+  return window ? window : window_from_handle_after_boot(hwnd);
 }
 
 // The root of the tree: its rect and client are the screen, its children the

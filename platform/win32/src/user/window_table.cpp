@@ -27,7 +27,6 @@ Table& table() {
 
 constexpr uint32_t kWindowTag = 1;
 constinit HandleTable<Window> live_windows{kWindowTag};
-constinit LastLookup last_lookup;
 
 Window* adopt_window(std::unique_ptr<Window> window) {
   Window* raw = window.get();
@@ -40,7 +39,6 @@ Window* adopt_window(std::unique_ptr<Window> window) {
 void retire_window(Window& window) {
   window.destroyed = true;
   geometry_changed();
-  last_lookup = {};
   std::unique_ptr<Window> owned = live_windows.remove(handle_value(window.handle));
   if (window.pins > 0 && owned) table().retired.emplace(&window, std::move(owned));
 }
@@ -57,12 +55,6 @@ void for_each_window(void (*f)(Window&, void*), void* context) {
 Window* window_from_handle_after_boot(HWND hwnd) {
   ensure_booted();
   return live_windows.get(handle_value(hwnd));
-}
-
-Window* window_or_error(HWND hwnd) {
-  Window* w = window_from_handle(hwnd);
-  if (!w) set_last_error(ERROR_INVALID_WINDOW_HANDLE);
-  return w;
 }
 
 Window* desktop_window() {
@@ -128,7 +120,6 @@ void start_window_table() {
 void reset_window_table() {
   Table& t = table();
   live_windows.clear();
-  last_lookup = {};
   t.retired.clear();
   t.desktop = nullptr;
   t.message_root.reset();

@@ -5,12 +5,17 @@
 
 #include <memory>
 
+#include "common/last_error.h"
 #include "user/window.h"
 
 namespace w32 {
 
 // window_from_handle, setting ERROR_INVALID_WINDOW_HANDLE when there is none.
-Window* window_or_error(HWND hwnd);
+inline Window* window_or_error(HWND hwnd) {
+  Window* w = window_from_handle(hwnd);
+  if (!w) set_last_error(ERROR_INVALID_WINDOW_HANDLE);
+  return w;
+}
 
 // Adds a window to the table and gives it its handle.
 Window* adopt_window(std::unique_ptr<Window> window);
