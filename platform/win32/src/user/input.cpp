@@ -27,15 +27,21 @@ struct Packet {
 
 struct State {
   POINT cursor{};
-  std::deque<Packet> packets;  // VK_PACKET presses taken out, not yet translated
   BYTE now[256]{};       // bit 7: down; bit 0: toggled
   BYTE messages[256]{};  // the same, as of the messages taken out
   UINT double_click = kDefaultDoubleClickTime;
 };
 
-State& state() {
-  static State s;
-  return s;
+// Constant-initialized: every mouse move reads it several times, and a
+// function-local static would check its guard each time.
+constinit State the_state;
+
+State& state() { return the_state; }
+
+// VK_PACKET presses taken out, not yet translated.
+std::deque<Packet>& packets() {
+  static std::deque<Packet> taken;
+  return taken;
 }
 
 void set_key(BYTE* keys, int vk, bool down) {
@@ -173,20 +179,20 @@ void set_down_now(int vk, bool down) { set_keys(state().now, vk, down); }
 void apply_to_message_state(const queue::RawInput& input) {
   if (input.keys_vk == VK_PACKET) {
     if (!input.key_down) return;
-    auto& packets = state().packets;
-    if (packets.size() == kPacketMemory) packets.pop_front();
-    packets.push_back({input.time, input.lparam, input.character});
+    auto& taken = packets();
+    if (taken.size() == kPacketMemory) taken.pop_front();
+    taken.push_back({input.time, input.lparam, input.character});
     return;
   }
   if (input.keys_vk) set_keys(state().messages, input.keys_vk, input.key_down);
 }
 
 WORD take_packet_character(const MSG& msg) {
-  auto& packets = state().packets;
-  for (auto p = packets.begin(); p != packets.end(); ++p) {
+  auto& taken = packets();
+  for (auto p = taken.begin(); p != taken.end(); ++p) {
     if (p->time == msg.time && p->lparam == msg.lParam) {
       WORD character = p->character;
-      packets.erase(p);
+      taken.erase(p);
       return character;
     }
   }
@@ -195,7 +201,10 @@ WORD take_packet_character(const MSG& msg) {
 
 UINT double_click_time() { return state().double_click; }
 
-void reset() { state() = State{}; }
+void reset() {
+  state() = State{};
+  packets().clear();
+}
 
 }  // namespace w32::input
 
