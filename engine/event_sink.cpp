@@ -8,9 +8,21 @@ namespace m_Tolvane {
 
 namespace {
 
-TokenTable<std::weak_ptr<ClsEvents>>& LiveEventSinks() {
-  static TokenTable<std::weak_ptr<ClsEvents>> table;
+// The object's address beside its weak reference, so that a call made at once
+// can reach it without taking a reference of its own.
+struct LiveSink {
+  std::weak_ptr<ClsEvents> owner;
+  ClsEvents* object = nullptr;
+};
+
+TokenTable<LiveSink>& LiveEventSinks() {
+  static TokenTable<LiveSink> table;
   return table;
+}
+
+const LiveSink* FindEventSink(HWND hWndContainer) {
+  const LONG_PTR token = GetPropValue(hWndContainer, Prop::ClassPtr);
+  return token == 0 ? nullptr : LiveEventSinks().Find(token);
 }
 
 }  // namespace
@@ -18,17 +30,20 @@ TokenTable<std::weak_ptr<ClsEvents>>& LiveEventSinks() {
 BOOL HasEventSink(HWND hWndContainer) { return m_API::HostBool(GetEventSink(hWndContainer) != nullptr); }
 
 std::shared_ptr<ClsEvents> GetEventSink(HWND hWndContainer) {
-  const LONG_PTR token = GetPropValue(hWndContainer, Prop::ClassPtr);
-  if (token == 0) return nullptr;
-  const auto* events = LiveEventSinks().Find(token);
-  return events ? events->lock() : nullptr;
+  const LiveSink* sink = FindEventSink(hWndContainer);
+  return sink ? sink->owner.lock() : nullptr;
+}
+
+ClsEvents* EventSinkForCall(HWND hWndContainer) {
+  const LiveSink* sink = FindEventSink(hWndContainer);
+  return sink && !sink->owner.expired() ? sink->object : nullptr;
 }
 
 LONG_PTR EventSinkToken(const std::shared_ptr<ClsEvents>& events) {
   if (!events) return 0;
   // Containers destroyed while attached never hand their token back.
-  LiveEventSinks().RemoveIf([](const std::weak_ptr<ClsEvents>& entry) { return entry.expired(); });
-  return LiveEventSinks().Add(events);
+  LiveEventSinks().RemoveIf([](const LiveSink& entry) { return entry.owner.expired(); });
+  return LiveEventSinks().Add(LiveSink{events, events.get()});
 }
 
 void ForgetEventSinkToken(LONG_PTR token) { LiveEventSinks().Remove(token); }

@@ -17,6 +17,9 @@ BOOL HasEventSink(HWND hWndContainer);
 
 // Hold the result only for the one event call it is fetched for.
 std::shared_ptr<ClsEvents> GetEventSink(HWND hWndContainer);
+// The same without a reference, for one event call made at once: the call
+// keeps the object alive while the handler runs. For each drag step.
+ClsEvents* EventSinkForCall(HWND hWndContainer);
 
 // The "ClassPtr" value for an event object, 0 for none.
 LONG_PTR EventSinkToken(const std::shared_ptr<ClsEvents>& events);

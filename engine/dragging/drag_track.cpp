@@ -21,7 +21,7 @@ BOOL RaiseBeginDrag(HWND container, HWND child) {
 }
 
 void RaiseDragStep(HWND container, HWND child, RECT& rect, LONG& mode) {
-  const auto events = GetEventSink(container);
+  ClsEvents* const events = EventSinkForCall(container);
   if (!events) return;
   const ReportingToHost reporting;
   LONG Width = SaturatedSub(rect.right, rect.left);

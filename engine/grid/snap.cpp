@@ -51,10 +51,11 @@ void MoveDragEdges(RECT& rect, LONG mode, LONG dx, LONG dy) {
 }
 
 std::int64_t RoundedQuotient(LONG value, LONG pitch) {
-  // In 64 bits, where no quotient or doubled remainder overflows. The
-  // remainder is first made to lie between 0 and the pitch (the floor).
+  // One 32-bit division (only INT_MIN / -1 overflows there), the rest in 64
+  // bits. The remainder is first made to lie between 0 and the pitch (the floor).
   const std::int64_t divisor = pitch;
-  std::int64_t quotient = value / divisor, remainder = value % divisor;
+  std::int64_t quotient = pitch == -1 ? -std::int64_t{value} : value / pitch;
+  std::int64_t remainder = pitch == -1 ? 0 : value % pitch;
   if (remainder != 0 && (remainder < 0) != (divisor < 0)) {
     --quotient;
     remainder += divisor;

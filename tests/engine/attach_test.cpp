@@ -91,16 +91,19 @@ TEST_F(AttachTest, ClassPtrNamesOnlyALiveEventObject) {
   EXPECT_NE(PropOf(pic1(), Prop::ClassPtr), 0);
   EXPECT_EQ(HasEventSink(pic1()), -1);
   EXPECT_EQ(GetEventSink(pic1()), events);
+  EXPECT_EQ(EventSinkForCall(pic1()), events.get());
 
   const HANDLE token = GetPropA(pic1(), Prop::ClassPtr);
   SetPropA(pic1(), Prop::ClassPtr, reinterpret_cast<HANDLE>(events.get()));
   EXPECT_EQ(HasEventSink(pic1()), 0) << "an address is no token";
   EXPECT_EQ(GetEventSink(pic1()), nullptr);
+  EXPECT_EQ(EventSinkForCall(pic1()), nullptr);
 
   SetPropA(pic1(), Prop::ClassPtr, token);
   events.reset();
   EXPECT_EQ(HasEventSink(pic1()), 0) << "the host let the object go";
   EXPECT_EQ(GetEventSink(pic1()), nullptr);
+  EXPECT_EQ(EventSinkForCall(pic1()), nullptr);
 }
 
 TEST_F(AttachTest, ObjectPtrResolvesToTheContainerObject) {
