@@ -21,6 +21,7 @@ void register_class(const char* name, WNDPROC proc, UINT style, LPCSTR cursor) {
 
 void register_classes() {
   forget_window_scroll_bars();
+  forget_track_brush();
   // The class styles Win32 gives them; those without CS_HREDRAW and
   // CS_VREDRAW repaint themselves when their size changes.
   register_class("Button", button_proc, CS_DBLCLKS | CS_PARENTDC | CS_HREDRAW | CS_VREDRAW, IDC_ARROW);

@@ -95,4 +95,7 @@ class ScrollBar {
 // `line` or `page` units, within 0..last.
 int scrolled_position(int code, int thumb, int current, int line, int page, int last);
 
+// GDI is about to drop every object, the track's brush among them.
+void forget_track_brush();
+
 }  // namespace w32::controls

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <memory>
+
+#include "gdi/objects.h"
 
 namespace w32::controls {
 namespace {
@@ -30,23 +33,38 @@ void paint_triangle(HDC hdc, const RECT& r, Pointing direction, HBRUSH brush) {
   }
 }
 
-// The classic track: a checkerboard of the face and highlight colours. Rows
-// of a monochrome bitmap are word-aligned.
+HBRUSH track_brush_handle = nullptr;
+
+// A monochrome 8 by 8 checkerboard whose top-left bit is 1, made once and
+// kept as a system brush is: it is no object of the program's, so it counts
+// among no live objects.
+HBRUSH track_brush() {
+  if (track_brush_handle) return track_brush_handle;
+  auto pattern = std::make_shared<gdi::Pattern>();
+  pattern->width = pattern->height = 8;
+  pattern->mono = true;
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) pattern->pixels.push_back((x + y) % 2 == 0 ? 1u : 0u);
+  auto brush = std::make_unique<gdi::Brush>();
+  brush->permanent = true;
+  brush->style = BS_PATTERN;
+  brush->pattern = std::move(pattern);
+  return track_brush_handle = gdi::add_brush(std::move(brush));
+}
+
+// The classic track: a checkerboard of the highlight (1 bits) and face colours.
 void paint_track(HDC hdc, const RECT& r) {
-  static const BYTE kChecker[16] = {0xAA, 0, 0x55, 0, 0xAA, 0, 0x55, 0, 0xAA, 0, 0x55, 0, 0xAA, 0, 0x55, 0};
   if (r.right <= r.left || r.bottom <= r.top) return;
-  HBITMAP bits = CreateBitmap(8, 8, 1, 1, kChecker);
-  HBRUSH brush = CreatePatternBrush(bits);
   COLORREF old_text = SetTextColor(hdc, GetSysColor(COLOR_BTNFACE));
   COLORREF old_back = SetBkColor(hdc, GetSysColor(COLOR_BTNHIGHLIGHT));
-  FillRect(hdc, &r, brush);
+  FillRect(hdc, &r, track_brush());
   SetBkColor(hdc, old_back);
   SetTextColor(hdc, old_text);
-  DeleteObject(brush);
-  DeleteObject(bits);
 }
 
 }  // namespace
+
+void forget_track_brush() { track_brush_handle = nullptr; }
 
 void ScrollBar::paint_arrow(HDC hdc, RECT r, bool first, bool pushed, bool enabled) const {
   if (r.right <= r.left || r.bottom <= r.top) return;
