@@ -20,8 +20,8 @@ class FillClipTest : public ScreenTest {
   }
 
   // The area less holes in bands: in each band of three rows, pieces of one to
-  // eight pixels between holes of one to three; a full row between bands.
-  static HRGN pieces_clip() {
+  // `widest` pixels between holes of one to three; a full row between bands.
+  static HRGN pieces_clip(LONG widest) {
     HRGN clip = CreateRectRgn(kArea.left, kArea.top, kArea.right, kArea.bottom);
     for (LONG top = 2, band = 0; top + 3 <= kArea.bottom; top += 4, ++band) {
       for (LONG x = 1 + band % 3, piece = band; x < kArea.right; ++piece) {
@@ -29,7 +29,7 @@ class FillClipTest : public ScreenTest {
         HRGN cut = CreateRectRgn(x, top, x + hole, top + 3);
         CombineRgn(clip, clip, cut, RGN_DIFF);
         DeleteObject(cut);
-        x += hole + 1 + (piece * 5) % 8;
+        x += hole + 1 + (piece * 5) % widest;
       }
     }
     return clip;
@@ -38,8 +38,8 @@ class FillClipTest : public ScreenTest {
   // The pixels fill(target) leaves through the clip, and those it leaves with
   // no clip kept where the clip holds them, the background elsewhere.
   void expect_same_as_unclipped_where_the_clip_is(const std::function<void(const RECT&)>& fill_rect,
-                                                  const RECT& target) {
-    HRGN clip = pieces_clip();
+                                                  const RECT& target, LONG widest = 8) {
+    HRGN clip = pieces_clip(widest);
     paint_background();
     const std::vector<DWORD> background = snapshot();
     SelectClipRgn(screen, clip);
@@ -80,6 +80,24 @@ TEST_F(FillClipTest, FillsThroughManyNarrowPiecesChangeWhatTheyChangeUnclippedTh
     expect_same_as_unclipped_where_the_clip_is([&](const RECT& r) { FillRect(screen, &r, pattern); }, target);
     expect_same_as_unclipped_where_the_clip_is([&](const RECT& r) { InvertRect(screen, &r); }, target);
   }
+  DeleteObject(pattern);
+  DeleteObject(solid);
+  DeleteObject(mono);
+}
+
+// Pieces up to 40 pixels wide, as the gaps between a container's larger
+// children are, take the groups of a fill's rows.
+TEST_F(FillClipTest, FillsThroughWiderPiecesChangeWhatTheyChangeUnclippedThere) {
+  std::vector<uint16_t> words(8, 0);
+  words[2] = 0x0011;
+  HBITMAP mono = CreateBitmap(8, 8, 1, 1, words.data());
+  HBRUSH pattern = CreatePatternBrush(mono), solid = CreateSolidBrush(RGB(40, 90, 160));
+  SetTextColor(screen, RGB(10, 20, 30));
+  SetBkColor(screen, RGB(200, 150, 100));
+  const RECT targets[] = {kArea, RECT{3, 1, 150, 80}, RECT{17, 5, 60, 40}};
+  for (const RECT& target : targets)
+    for (HBRUSH brush : {solid, pattern})
+      expect_same_as_unclipped_where_the_clip_is([&](const RECT& r) { FillRect(screen, &r, brush); }, target, 40);
   DeleteObject(pattern);
   DeleteObject(solid);
   DeleteObject(mono);

@@ -68,21 +68,25 @@ inline void store_line_groups(uint32_t* p, uint32_t x, int n) {
   fill_group<kLine>(end - kLine, x);
 }
 
+// n pixels set to x: from 4 on, a group at each end, overlapping the middle,
+// so that a row costs the same few branches whatever its width.
+inline void fill_span(uint32_t* p, uint32_t x, int n) {
+  if (n >= 16) {
+    store_line_groups(p, x, n);
+  } else if (n >= 8) {
+    fill_group<8>(p, x);
+    fill_group<8>(p + n - 8, x);
+  } else if (n >= 4) {
+    fill_group<4>(p, x);
+    fill_group<4>(p + n - 4, x);
+  } else {
+    for (int i = 0; i < n; ++i) p[i] = x;
+  }
+}
+
 // Rows of n pixels, stride apart, set to x.
 WIDE_VECTOR_CLONES void store_rows_of(uint32_t* p, ptrdiff_t stride, uint32_t x, int n, int rows) {
-  for (int y = 0; y < rows; ++y, p += stride) {
-    if (n >= 16) {
-      store_line_groups(p, x, n);
-    } else if (n >= 8) {
-      fill_group<8>(p, x);
-      fill_group<8>(p + n - 8, x);
-    } else if (n >= 4) {
-      fill_group<4>(p, x);
-      fill_group<4>(p + n - 4, x);
-    } else {
-      for (int i = 0; i < n; ++i) p[i] = x;
-    }
-  }
+  for (int y = 0; y < rows; ++y, p += stride) fill_span(p, x, n);
 }
 
 // The processor's string store fills as fast as memset does; below a couple
@@ -324,15 +328,15 @@ class RowPainter {
     }
   }
 
-  // The gaps between controls are a few pixels wide: those take a store each.
+  // The gaps between controls are a few pixels wide: those take a store each,
+  // wider pieces the groups of a row.
   static void store_span(uint32_t* p, uint32_t x, int n) {
     switch (n) {
       case 4: p[3] = x; [[fallthrough]];
       case 3: p[2] = x; [[fallthrough]];
       case 2: p[1] = x; [[fallthrough]];
       case 1: p[0] = x; return;
-      default:
-        for (int i = 0; i < n; ++i) p[i] = x;
+      default: fill_span(p, x, n);
     }
   }
   static void combine_span(uint32_t* p, Rop rop, int n) {
