@@ -106,6 +106,8 @@ void store_row(uint32_t* p, uint32_t x, int n) {
 // a last group ending at the row's end. The last group is read before any
 // pixel is written, so the pixels it shares with the group before it come out
 // of the same value twice, and no row pays for a loop over its odd pixels.
+// Groups of 8 fit one register of the AVX2 clone, which would take wider
+// ones through the stack.
 template <int k>
 inline void combine_groups(uint32_t* p, Rop rop, int n) {
   const Group<k> a = Group<k>{} + rop.a, x = Group<k>{} + rop.x;
@@ -120,9 +122,7 @@ inline void combine_groups(uint32_t* p, Rop rop, int n) {
 
 WIDE_VECTOR_CLONES void combine_rows_of(uint32_t* p, ptrdiff_t stride, Rop rop, int n, int rows) {
   for (int y = 0; y < rows; ++y, p += stride) {
-    if (n >= 16)
-      combine_groups<16>(p, rop, n);
-    else if (n >= 8)
+    if (n >= 8)
       combine_groups<8>(p, rop, n);
     else if (n >= 4)
       combine_groups<4>(p, rop, n);
