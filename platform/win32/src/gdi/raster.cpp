@@ -141,14 +141,32 @@ void combine_narrow_rows(uint32_t* p, ptrdiff_t stride, Rop rop, int rows) {
 
 constexpr int kNarrowest = 4;  // the widest column combine_rows has a loop of its own for
 
-void combine_rows(uint32_t* p, ptrdiff_t stride, Rop rop, int n, int rows) {
+// A column of 1 to kNarrowest pixels.
+MASKED_VECTOR_DEFAULT void combine_column(uint32_t* p, ptrdiff_t stride, Rop rop, int n, int rows) {
   switch (n) {
     case 1: return combine_narrow_rows<1>(p, stride, rop, rows);
     case 2: return combine_narrow_rows<2>(p, stride, rop, rows);
     case 3: return combine_narrow_rows<3>(p, stride, rop, rows);
-    case 4: return combine_narrow_rows<4>(p, stride, rop, rows);
-    default: return combine_rows_of(p, stride, rop, n, rows);
+    default: return combine_narrow_rows<4>(p, stride, rop, rows);
   }
+}
+
+#ifdef MASKED_VECTOR_VERSION
+// With masked loads and stores a row of the column is one vector, whatever
+// its width, and the pixels beside it are neither read nor written.
+MASKED_VECTOR_VERSION void combine_column(uint32_t* p, ptrdiff_t stride, Rop rop, int n, int rows) {
+  const __mmask8 lanes = static_cast<__mmask8>((1u << n) - 1);
+  const __m128i a = _mm_set1_epi32(static_cast<int>(rop.a)), x = _mm_set1_epi32(static_cast<int>(rop.x));
+  for (int y = 0; y < rows; ++y, p += stride)
+    _mm_mask_storeu_epi32(p, lanes, _mm_xor_si128(_mm_and_si128(_mm_maskz_loadu_epi32(lanes, p), a), x));
+}
+#endif
+
+void combine_rows(uint32_t* p, ptrdiff_t stride, Rop rop, int n, int rows) {
+  if (n >= 1 && n <= kNarrowest)
+    combine_column(p, stride, rop, n, rows);
+  else
+    combine_rows_of(p, stride, rop, n, rows);
 }
 
 void combine_row(uint32_t* __restrict p, const uint32_t* __restrict a, const uint32_t* __restrict x, int n) {
