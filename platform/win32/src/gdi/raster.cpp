@@ -11,6 +11,15 @@ namespace {
 
 inline uint32_t all_if(int bit) { return bit ? 0xFFFFFFFFu : 0u; }
 
+// The (a, x) pair of ROP2 mode (R2_BLACK..R2_WHITE) for source pixel value src.
+inline Rop rop2_for(int mode, uint32_t src) {
+  // Bit (2 * source bit + destination bit) of mode - 1 is the result bit.
+  int table = (std::clamp(mode, R2_BLACK, R2_WHITE) - 1) & 0xF;
+  uint32_t x0 = all_if(table & 1), d0 = all_if(((table >> 1) ^ table) & 1);
+  uint32_t x1 = all_if((table >> 2) & 1), d1 = all_if(((table >> 3) ^ (table >> 2)) & 1);
+  return Rop{(src & d1) | (~src & d0), (src & x1) | (~src & x0)};
+}
+
 // Pattern coordinate of v for a pattern of size n starting at origin o.
 inline int wrap(long long v, long long o, int n) {
   long long m = (v - o) % n;
@@ -421,14 +430,6 @@ class RowPainter {
 };
 
 }  // namespace
-
-Rop rop2_for(int mode, uint32_t src) {
-  // Bit (2 * source bit + destination bit) of mode - 1 is the result bit.
-  int table = (std::clamp(mode, R2_BLACK, R2_WHITE) - 1) & 0xF;
-  uint32_t x0 = all_if(table & 1), d0 = all_if(((table >> 1) ^ table) & 1);
-  uint32_t x1 = all_if((table >> 2) & 1), d1 = all_if(((table >> 3) ^ (table >> 2)) & 1);
-  return Rop{(src & d1) | (~src & d0), (src & x1) | (~src & x0)};
-}
 
 RECT intersect(const RECT& a, const RECT& b) {
   return RECT{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),

@@ -18,9 +18,6 @@ struct Rop {
   uint32_t x = 0;
 };
 
-// The (a, x) pair of ROP2 mode (R2_BLACK..R2_WHITE) for source pixel value src.
-Rop rop2_for(int mode, uint32_t src);
-
 // A brush pattern: colours, or 0/1 bits of a monochrome bitmap that take the
 // DC's text colour (0) and background colour (1) when drawn.
 struct Pattern {
