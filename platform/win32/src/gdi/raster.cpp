@@ -122,6 +122,7 @@ inline void combine_groups(uint32_t* p, Rop rop, int n) {
   const Group<k> a = Group<k>{} + rop.a, x = Group<k>{} + rop.x;
   Group<k> last, v;
   std::memcpy(&last, p + n - k, sizeof last);
+#pragma GCC unroll 2
   for (int i = 0; i + k < n; i += k) {
     std::memcpy(&v, p + i, sizeof v);
     store_group<k>(p + i, (v & a) ^ x);
