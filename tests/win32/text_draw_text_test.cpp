@@ -2,6 +2,7 @@
 #include <cstring>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "gdi_screen_fixture.h"
 
@@ -196,6 +197,53 @@ TEST_F(DrawTextTest, LaidOutAsItsPlainEquivalent) {
     EXPECT_EQ(bottom, plain_bottom);
     EXPECT_LT(ink(area, RGB(255, 255, 255)).left, 400) << "something was drawn";
   }
+}
+
+// Text drawn through a clip, one rectangle cutting through glyphs or many
+// pieces, leaves the pixels of the same text drawn unclipped where the clip
+// holds, and the background elsewhere.
+TEST_F(DrawTextTest, ClippedTextIsTheUnclippedTextWithinTheClip) {
+  const RECT area{0, 0, 400, 200};
+  const char* text = "Clipped glyphs, WWW and gjq\nsecond line of text";
+  const auto draw = [&] {
+    RECT r{10, 10, 390, 190};
+    DrawTextA(screen, text, -1, &r, 0);
+  };
+  fill(area, RGB(255, 255, 255));
+  draw();
+  const std::vector<DWORD> unclipped = snapshot();
+  const std::vector<DWORD> background = [&] {
+    fill(area, RGB(255, 255, 255));
+    return snapshot();
+  }();
+
+  HRGN one = CreateRectRgn(23, 13, 181, 27);
+  HRGN pieces = CreateRectRgn(0, 0, 400, 200);
+  for (int x = 12; x < 300; x += 9) {
+    HRGN hole = CreateRectRgn(x, 8 + x % 7, x + 1 + x % 4, 40 - x % 5);
+    CombineRgn(pieces, pieces, hole, RGN_DIFF);
+    DeleteObject(hole);
+  }
+  int width = 0, height = 0;
+  Win32HostScreenPixels(&width, &height);
+  for (HRGN clip : {one, pieces}) {
+    fill(area, RGB(255, 255, 255));
+    SelectClipRgn(screen, clip);
+    draw();
+    SelectClipRgn(screen, nullptr);
+    const std::vector<DWORD> through = snapshot();
+    int wrong = 0;
+    for (int y = area.top; y < area.bottom; ++y)
+      for (int x = area.left; x < area.right; ++x) {
+        const size_t i = static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x);
+        if (through[i] != (PtInRegion(clip, x, y) ? unclipped[i] : background[i]) && ++wrong <= 3)
+          ADD_FAILURE() << "pixel (" << x << ", " << y << ")";
+      }
+    EXPECT_EQ(wrong, 0);
+  }
+  EXPECT_TRUE(unclipped != background) << "the text was drawn";
+  DeleteObject(one);
+  DeleteObject(pieces);
 }
 
 TEST_F(DrawTextTest, EmptyTextIsOneEmptyLine) {

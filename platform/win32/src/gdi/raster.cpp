@@ -26,13 +26,6 @@ inline int wrap(long long v, long long o, int n) {
   return static_cast<int>(m < 0 ? m + n : m);
 }
 
-// The bounding box of a and b, either of which may be empty.
-RECT bounding(const RECT& a, const RECT& b) {
-  if (a.right <= a.left || a.bottom <= a.top) return b;
-  if (b.right <= b.left || b.bottom <= b.top) return a;
-  return RECT{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
-}
-
 bool contains(const RECT& outer, const RECT& inner) {
   return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
          inner.bottom <= outer.bottom;
@@ -438,6 +431,12 @@ RECT intersect(const RECT& a, const RECT& b) {
 }
 
 bool is_empty(const RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
+
+RECT bounding(const RECT& a, const RECT& b) {
+  if (is_empty(a)) return b;
+  if (is_empty(b)) return a;
+  return RECT{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
 
 void add_damage(const Surface& s, const RECT& rect) {
   if (s.damage) s.damage->add(rect);

@@ -69,5 +69,7 @@ void add_damage(const Surface& s, const RECT& rect);
 
 RECT intersect(const RECT& a, const RECT& b);
 bool is_empty(const RECT& r);
+// The bounding box of a and b, either of which may be empty.
+RECT bounding(const RECT& a, const RECT& b);
 
 }  // namespace w32::gdi

@@ -13,28 +13,41 @@ using namespace w32::gdi;
 namespace w32::gdi {
 namespace {
 
+// Blends the part of a glyph at (gx, gy) that lies in part (surface pixels).
+void blend_part(const Surface& s, const RECT& part, const Glyph& g, long long gx, long long gy, uint32_t color) {
+  const int n = part.right - part.left;
+  const uint8_t* first = g.coverage.data() + static_cast<size_t>(part.top - gy) * g.width + (part.left - gx);
+  if (!s.mono) {
+    blend_rows(s.row(part.top) + part.left, s.stride, first, g.width, n, part.bottom - part.top, color, s.keep);
+    return;
+  }
+  for (int y = part.top; y < part.bottom; ++y) {
+    uint32_t* row = s.row(y) + part.left;
+    const uint8_t* cov = first + static_cast<size_t>(y - part.top) * g.width;
+    for (int x = 0; x < n; ++x)
+      if (cov[x] >= 128) row[x] = (row[x] & ~s.keep) | (color & s.keep);
+  }
+}
+
+// Draws a glyph within limit, which lies within the clip's bounds, and widens
+// drawn by what it changed.
 void draw_glyph(const Surface& s, const Clip& clip, const RECT& limit, const Glyph& g, long long gx, long long gy,
-                uint32_t color) {
+                uint32_t color, RECT& drawn) {
   if (g.width == 0) return;
   RECT box{clamp_coord(gx), clamp_coord(gy), clamp_coord(gx + g.width), clamp_coord(gy + g.height)};
-  box = intersect(intersect(box, clip.bounds), limit);
+  box = intersect(box, limit);
   if (is_empty(box)) return;
+  // A clip of one rectangle is its bounds, which the box lies in already.
+  if (clip.rects.size() == 1) {
+    blend_part(s, box, g, gx, gy, color);
+    drawn = bounding(drawn, box);
+    return;
+  }
   for (const RECT& c : clip_rects_across(clip, box)) {
     RECT part = intersect(box, c);
     if (is_empty(part)) continue;
-    const int n = part.right - part.left;
-    const uint8_t* first = g.coverage.data() + static_cast<size_t>(part.top - gy) * g.width + (part.left - gx);
-    if (!s.mono) {
-      blend_rows(s.row(part.top) + part.left, s.stride, first, g.width, n, part.bottom - part.top, color, s.keep);
-    } else {
-      for (int y = part.top; y < part.bottom; ++y) {
-        uint32_t* row = s.row(y) + part.left;
-        const uint8_t* cov = first + static_cast<size_t>(y - part.top) * g.width;
-        for (int x = 0; x < n; ++x)
-          if (cov[x] >= 128) row[x] = (row[x] & ~s.keep) | (color & s.keep);
-      }
-    }
-    add_damage(s, part);
+    blend_part(s, part, g, gx, gy, color);
+    drawn = bounding(drawn, part);
   }
 }
 
@@ -65,13 +78,17 @@ void draw_run(Dc& dc, FontFace& face, int x, int y, std::string_view text, const
                  static_cast<LONG>(kCoordLimit)};
   const RECT& lim = limit ? *limit : all;
   uint32_t color = surface_color(s, dc.state.text_color);
+  const RECT within = intersect(lim, dc.clip.bounds);
+  // The screen learns once per run what the glyphs changed.
+  RECT drawn{0, 0, 0, 0};
   long long pen = o.x;
   for (size_t i = 0; i < text.size(); ++i) {
     const Glyph& g = face.glyph(static_cast<unsigned char>(text[i]));
     if (pen > dc.clip.bounds.right) break;
-    draw_glyph(s, dc.clip, lim, g, pen + g.left, static_cast<long long>(o.y) - g.top, color);
+    draw_glyph(s, dc.clip, within, g, pen + g.left, static_cast<long long>(o.y) - g.top, color, drawn);
     pen += dx ? dx[i] : g.advance;
   }
+  add_damage(s, drawn);
   Font* font = find_font(dc.state.font);
   if (!font || (!font->log.lfUnderline && !font->log.lfStrikeOut)) return;
   const FontFace::Metrics& m = face.metrics();
