@@ -229,6 +229,21 @@ class RowPainter {
     painted_ = true;
   }
 
+  // Paints rects, which lie within the bounds: a solid combine, as an
+  // outline's, decides how once for all of them.
+  void paint_all(std::span<const RECT> rects) {
+    if (kind_ != Kind::combine) {
+      for (const RECT& r : rects)
+        if (!is_empty(r)) paint(r);
+      return;
+    }
+    for (const RECT& r : rects) {
+      if (is_empty(r)) continue;
+      combine_rows(s_.row(r.top) + r.left, s_.stride, rop_, r.right - r.left, r.bottom - r.top);
+      painted_ = true;
+    }
+  }
+
   // Paints rows top..bottom of the rectangles of one band of a clip, each cut
   // to columns left..right, which lie within the bounds. Row by row over all
   // of them, so that a row's pattern is looked up once however many narrow
@@ -504,8 +519,7 @@ void fill_rects(const Surface& s, const Clip& clip, std::span<const RECT> rects,
   const std::span<const RECT> across = clip_rects_across(clip, bounds);
   // All of them within one clip rectangle, as a drag's outline mostly is: nothing to cut.
   if (across.size() == 1 && contains(across[0], all)) {
-    for (const RECT& r : rects)
-      if (!is_empty(r)) painter.paint(r);
+    painter.paint_all(rects);
     return;
   }
   for (const RECT& c : across)
