@@ -3,20 +3,29 @@
 #include "common/last_error.h"
 #include "user/atoms.h"
 #include "user/window_table.h"
+#include "win32_property_generation.h"
+
+ULONGLONG win32_property_generation = 1;
 
 namespace w32::props {
 namespace {
 int live = 0;
-}
+
+void changed() { ++win32_property_generation; }
+}  // namespace
 
 int live_count() { return live; }
 
 void remove_all(Window& window) {
+  changed();
   live -= static_cast<int>(window.props.size());
   window.props.clear();
 }
 
-void reset() { live = 0; }
+void reset() {
+  changed();
+  live = 0;
+}
 
 }  // namespace w32::props
 
@@ -33,6 +42,9 @@ BOOL WINAPI SetPropA(HWND hwnd, LPCSTR name, HANDLE data) {
     set_last_error(ERROR_INVALID_PARAMETER);
     return FALSE;
   }
+  // Storing the value a property already holds changes nothing a read can see.
+  if (const HANDLE* held = w->props.find(atom); held && *held == data) return TRUE;
+  props::changed();
   if (w->props.set(atom, data)) ++props::live;
   return TRUE;
 }
@@ -51,6 +63,7 @@ HANDLE WINAPI RemovePropA(HWND hwnd, LPCSTR name) {
   if (!atom) return nullptr;
   HANDLE data = nullptr;
   if (!w->props.remove(atom, &data)) return nullptr;
+  props::changed();
   --props::live;
   return data;
 }
