@@ -4,6 +4,7 @@
 
 #include "forms/command_button.h"
 #include "forms_fixture.h"
+#include "support/input.h"
 
 namespace forms_test {
 namespace {
@@ -46,6 +47,33 @@ TEST_F(WindowBinding, AWindowWhosePropertyOtherCodeSetBelongsToNoObject) {
   EXPECT_EQ(forms::Object::from_window(button->hwnd()), button);
   click(centre_of(button->hwnd()));
   EXPECT_EQ(clicks, 1);
+}
+
+// Other code may rewrite the mark while the mouse moves over the window, from
+// the object's own handler too and with the moves already queued: the very
+// next move finds no object, and the first after the mark is back finds it.
+TEST_F(WindowBinding, AMarkRewrittenBetweenMovesCountsFromTheNextMove) {
+  const HWND window = button->hwnd();
+  const HANDLE mark = GetPropA(window, "BrisquelObject");
+  int moves = 0;
+  button->on_mouse_move = [&](const forms::MouseEvent&) {
+    if (++moves == 1) SetPropA(window, "BrisquelObject", nullptr);
+  };
+  POINT at = centre_of(window);
+  for (const bool queued : {false, true}) {
+    moves = 0;
+    for (int i = 0; i < 3; ++i) {
+      at.x += 1;
+      testing_support::move_apart_to(at.x, at.y);
+      if (!queued) pump();
+    }
+    pump();
+    EXPECT_EQ(moves, 1) << (queued ? "queued" : "one by one");
+    SetPropA(window, "BrisquelObject", mark);
+    at.x += 1;
+    mouse_move(at);
+    EXPECT_EQ(moves, 2) << (queued ? "queued" : "one by one");
+  }
 }
 
 }  // namespace

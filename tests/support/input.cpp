@@ -41,6 +41,7 @@ void send_key(WORD vk, WORD scan, DWORD flags) {
 }  // namespace
 
 void move_to(int x, int y, DWORD time) { send_mouse(0, x, y, time); }
+void move_apart_to(int x, int y) { send_mouse(MOUSEEVENTF_MOVE_NOCOALESCE, x, y, 0); }
 void press(int x, int y, Button button, DWORD time) { send_mouse(down_flag(button), x, y, time); }
 void release(int x, int y, Button button, DWORD time) { send_mouse(up_flag(button), x, y, time); }
 

@@ -10,6 +10,9 @@ enum class Button { kLeft, kRight, kMiddle };
 
 // time: the input's time stamp (the message time); 0 takes the clock's now.
 void move_to(int x, int y, DWORD time = 0);
+// A move the queue keeps apart from a move waiting before it
+// (MOUSEEVENTF_MOVE_NOCOALESCE), as each of a fast hand's moves reaches a program that lags.
+void move_apart_to(int x, int y);
 void press(int x, int y, Button button = Button::kLeft, DWORD time = 0);
 void release(int x, int y, Button button = Button::kLeft, DWORD time = 0);
 void click(int x, int y, Button button = Button::kLeft, DWORD time = 0);

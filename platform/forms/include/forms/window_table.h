@@ -8,12 +8,14 @@
 
 #include <unordered_map>
 
+#include <brisquel/forms/property_reads.h>
+
 namespace forms {
 
 template <class T>
 class WindowTable {
  public:
-  // property: the name of the window property that holds the mark.
+  // property: the name of the window property that holds the mark, a literal.
   explicit WindowTable(const char* property) : property_(property) {}
 
   void bind(HWND window, T* object) {
@@ -44,9 +46,11 @@ class WindowTable {
     LONG_PTR mark;
   };
 
-  LONG_PTR mark_of(HWND window) const { return reinterpret_cast<LONG_PTR>(GetPropA(window, property_)); }
+  // Every message to a bound window looks its object up.
+  LONG_PTR mark_of(HWND window) const { return reinterpret_cast<LONG_PTR>(reads_.get(window, property_)); }
 
   const char* property_;
+  mutable PropertyReads<2> reads_;
   std::unordered_map<HWND, Entry> entries_;
   LONG_PTR last_mark_ = 0;
 };
