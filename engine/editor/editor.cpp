@@ -20,7 +20,7 @@ namespace m_Tolvane {
 namespace {
 
 // On the editor window: the child it covers.
-constexpr char EditedHwnd[] = "EditedHwnd";
+constexpr PropName EditedHwnd{"EditedHwnd"};
 
 constexpr DWORD EditorStyle = WS_CHILD | WS_BORDER | ES_MULTILINE;
 

@@ -6,11 +6,13 @@
 
 #include <windows.h>
 
+#include "engine/properties.h"
+
 namespace m_Tolvane {
 
 // On a container: 1 while its guides are on; the snapping distance in pixels.
-inline constexpr char AlignmentGuidesProp[] = "AlignmentGuides";
-inline constexpr char GuideThresholdProp[] = "GuideThreshold";
+inline constexpr PropName AlignmentGuidesProp{"AlignmentGuides"};
+inline constexpr PropName GuideThresholdProp{"GuideThreshold"};
 
 inline constexpr LONG DefaultGuideThreshold = 4;
 inline constexpr LONG MaxGuideThreshold = 64;

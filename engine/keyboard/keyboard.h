@@ -7,6 +7,8 @@
 
 #include <vector>
 
+#include "engine/properties.h"
+
 namespace m_Tolvane {
 
 struct KeyboardState {
@@ -26,7 +28,7 @@ struct KeyboardState {
 KeyboardState& Keyboard();
 
 // On a container: 1 while the keyboard layout is on.
-inline constexpr char KeyboardLayoutProp[] = "KeyboardLayout";
+inline constexpr PropName KeyboardLayoutProp{"KeyboardLayout"};
 
 bool HasKeyboardLayout(HWND container);
 

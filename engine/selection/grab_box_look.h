@@ -6,10 +6,12 @@
 
 #include <windows.h>
 
+#include "engine/properties.h"
+
 namespace m_Tolvane {
 
 // On a grab box: 1 while it looks inactive.
-inline constexpr char GrabBoxInactiveProp[] = "GrabBoxInactive";
+inline constexpr PropName GrabBoxInactiveProp{"GrabBoxInactive"};
 
 bool GrabBoxActive(HWND box);
 

@@ -7,6 +7,8 @@
 
 #include <array>
 
+#include "engine/properties.h"
+
 namespace m_Tolvane {
 
 // Compared exactly (case-sensitive) to recognise a grab box.
@@ -16,7 +18,7 @@ inline constexpr int GrabBoxCount = 8;
 
 // On a box that frames a selected child besides the primary one, looks
 // inactive and sizes nothing: the child.
-inline constexpr char HollowBoxOwnerProp[] = "HollowBoxOwner";
+inline constexpr PropName HollowBoxOwnerProp{"HollowBoxOwner"};
 inline constexpr int GrabBoxSize = 7;
 
 // The container's child a press at a client point is for: ChildWindowFromPoint's,

@@ -9,10 +9,12 @@
 
 #include <vector>
 
+#include "engine/properties.h"
+
 namespace m_Tolvane {
 
-inline constexpr char MultiSelectProp[] = "MultiSelect";
-inline constexpr char SelectedInProp[] = "SelectedIn";
+inline constexpr PropName MultiSelectProp{"MultiSelect"};
+inline constexpr PropName SelectedInProp{"SelectedIn"};
 
 bool HasMultiSelect(HWND container);
 
