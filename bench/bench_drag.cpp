@@ -15,6 +15,7 @@
 #include "forms/forms.h"
 #include "outline_inversion.h"
 #include "win32_host.h"
+#include "win32_property_generation.h"
 
 // Property reads, counted over the whole program: GetPropA is reached through a
 // wrapper that the link puts in front of it.
@@ -190,7 +191,8 @@ void BM_DragStepWithGuides(benchmark::State& state) {
 BENCHMARK(BM_DragStepWithGuides)->UseManualTime()->MinTime(1.0);
 
 // One step of a drag as the demo's forms see it, the outline redrawn: its time,
-// and the heap allocations and GetPropA calls it makes.
+// the heap allocations and GetPropA calls it makes, and the property changes
+// (each one makes the next reads ask GetPropA again).
 void BM_DragStepCost(benchmark::State& state) {
   Stage stage;
   const POINT start = press_button(state, stage);
@@ -199,6 +201,7 @@ void BM_DragStepCost(benchmark::State& state) {
   move_to(start);
   bool there = false;
   const size_t allocations_before = bench::allocations(), property_reads_before = property_reads;
+  const ULONGLONG property_generation_before = Win32PropertyGeneration();
   for (auto _ : state) {
     there = !there;
     move_to(there ? there_point : start);
@@ -206,6 +209,7 @@ void BM_DragStepCost(benchmark::State& state) {
   const auto per_step = [&](size_t count) { return static_cast<double>(count) / static_cast<double>(state.iterations()); };
   state.counters["allocations"] = per_step(bench::allocations() - allocations_before);
   state.counters["GetPropA"] = per_step(property_reads - property_reads_before);
+  state.counters["property_changes"] = per_step(Win32PropertyGeneration() - property_generation_before);
   send_mouse(MOUSEEVENTF_LEFTUP);
 }
 BENCHMARK(BM_DragStepCost);
