@@ -1,4 +1,6 @@
 // Where a window's DC may draw: its visible region as Win32 clips it.
+#include <algorithm>
+
 #include "paint_fixture.h"
 #include "win32_host.h"
 
@@ -123,6 +125,36 @@ TEST_F(PaintClip, DcFollowsItsWindowWhenItMoves) {
   ReleaseDC(window, dc);
   EXPECT_EQ(pixel(405, 305), kGreen);
   EXPECT_NE(pixel(105, 105), kGreen);
+}
+
+// A window across an edge of the screen draws on the screen's pixels alone,
+// with and without a clip region of its own.
+TEST_F(PaintClip, AWindowAcrossTheScreensEdgeDrawsOnTheScreenOnly) {
+  int width = 0, height = 0;
+  Win32HostScreenPixels(&width, &height);
+  struct Case {
+    RECT rect;
+    RECT clip_box;  // client pixels
+  } cases[] = {{RECT{-50, -40, 150, 100}, RECT{50, 40, 200, 140}},
+               {RECT{width - 60, height - 30, width + 40, height + 70}, RECT{0, 0, 60, 30}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(text(c.rect));
+    HWND window = create(WS_POPUP | WS_VISIBLE, c.rect, kRed);
+    pump();
+    fill_client(window, kGreen);
+    EXPECT_EQ(pixel(std::max<LONG>(c.rect.left, 0), std::max<LONG>(c.rect.top, 0)), kGreen);
+    EXPECT_EQ(pixel(std::min<LONG>(c.rect.right, width) - 1, std::min<LONG>(c.rect.bottom, height) - 1), kGreen);
+    HDC dc = GetDC(window);
+    RECT box{};
+    EXPECT_EQ(GetClipBox(dc, &box), SIMPLEREGION);
+    EXPECT_EQ(text(box), text(c.clip_box));
+    IntersectClipRect(dc, 0, 0, 100, 100);
+    GetClipBox(dc, &box);
+    EXPECT_EQ(text(box), text(RECT{c.clip_box.left, c.clip_box.top, std::min<LONG>(c.clip_box.right, 100),
+                                   std::min<LONG>(c.clip_box.bottom, 100)}));
+    ReleaseDC(window, dc);
+    DestroyWindow(window);
+  }
 }
 
 TEST_F(PaintClip, EveryDcHandedOutIsTakenBack) {

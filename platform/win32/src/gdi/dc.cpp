@@ -42,15 +42,23 @@ std::unique_ptr<Dc> take_spare() {
   return dc;
 }
 
+// Puts a DC given back in the state of a new one, in place: its lists keep
+// their memory. add_dc() sets the attributes.
+void clear(Dc& dc) {
+  dc.memory = false;
+  dc.owner = nullptr;
+  dc.origin = POINT{0, 0};
+  dc.visible.clear();
+  dc.state.clip.reset();
+  dc.saved.clear();
+  dc.clip.region.clear();
+  dc.clip.rects.clear();
+  dc.clip.bounds = RECT{0, 0, 0, 0};
+}
+
 void keep_spare(std::unique_ptr<Dc> dc) {
   if (!dc || spare().size() >= kSpareDcs) return;
-  std::vector<RECT> rects = std::move(dc->clip.rects);
-  std::vector<DcState> saved = std::move(dc->saved);
-  *dc = Dc{};
-  rects.clear();
-  saved.clear();
-  dc->clip.rects = std::move(rects);
-  dc->saved = std::move(saved);
+  clear(*dc);
   spare().push_back(std::move(dc));
 }
 
@@ -123,13 +131,20 @@ Surface surface_of(Dc& dc) {
 }
 
 void refresh_clip(Dc& dc) {
-  Surface s = surface_of(dc);
-  Region r(s.bounds());
-  if (!dc.memory) r.intersect(dc.visible);
-  if (dc.state.clip) r.intersect(Region(*dc.state.clip).offset(dc.origin.x, dc.origin.y));
-  r.rects_into(dc.clip.rects);
-  dc.clip.bounds = r.bounds();
-  dc.clip.region = std::move(r);
+  const RECT surface = surface_of(dc).bounds();
+  const RECT visible = dc.visible.bounds();
+  if (!dc.memory && !dc.state.clip && visible.left >= surface.left && visible.top >= surface.top &&
+      visible.right <= surface.right && visible.bottom <= surface.bottom) {
+    // What a window's DC may touch lies on the screen already.
+    dc.clip.region = dc.visible;
+  } else {
+    Region r(surface);
+    if (!dc.memory) r.intersect(dc.visible);
+    if (dc.state.clip) r.intersect(Region(*dc.state.clip).offset(dc.origin.x, dc.origin.y));
+    dc.clip.region = std::move(r);
+  }
+  dc.clip.region.rects_into(dc.clip.rects);
+  dc.clip.bounds = dc.clip.region.bounds();
 }
 
 POINT logical_offset(const Dc& dc) {
