@@ -26,7 +26,7 @@ void StartResize(HWND box, LONG id, LPARAM at) {
 }  // namespace
 
 LRESULT CALLBACK GrabBoxWndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  const bool hollow = GetPropA(hWnd, HollowBoxOwnerProp) != nullptr;
+  const bool hollow = GetPropValue(hWnd, HollowBoxOwnerProp) != 0;
   const LONG id = hollow ? 0 : GetPropLong(hWnd, Prop::GrabBoxID);
   switch (msg) {
     case WM_ERASEBKGND:

@@ -155,7 +155,7 @@ void SelectForShortcutMenu(HWND container, POINT at) {
 }
 
 void ForgetSecondary(HWND child) {
-  if (GetPropA(child, SelectedInProp)) Unmark(child);
+  if (GetPropValue(child, SelectedInProp) != 0) Unmark(child);
 }
 
 void FollowSecondary(HWND child) {
