@@ -1,3 +1,5 @@
+#include <string>
+
 #include "controls_fixture.h"
 
 namespace controls_test {
@@ -79,6 +81,27 @@ TEST_F(WindowScrollBarTest, BarIsDrawnInTheFrame) {
   EXPECT_EQ(pixel(arrow_face), GetSysColor(COLOR_BTNFACE));
   POINT track{frame_.right - 1 - 8, frame_.bottom - 1 - 40};
   EXPECT_TRUE(is_track(track));
+}
+
+// Each 16-pixel arrow carries a solid triangle of four rows, one pixel more
+// on each side per row, its apex towards the end the arrow scrolls to.
+TEST_F(WindowScrollBarTest, ArrowsShowTheirTriangles) {
+  pump();
+  const int left = frame_.right - 1 - 16;
+  for (const bool up : {true, false}) {
+    const int top = up ? frame_.top + 1 : frame_.bottom - 1 - 16;
+    std::string rows;
+    for (int y = top + 2; y < top + 14; ++y) {
+      int count = 0, first = -1;
+      for (int x = left + 2; x < left + 14; ++x)
+        if (pixel(POINT{x, y}) == GetSysColor(COLOR_BTNTEXT)) {
+          if (first < 0) first = x - left;
+          ++count;
+        }
+      if (count) rows += std::to_string(first) + "+" + std::to_string(count) + " ";
+    }
+    EXPECT_EQ(rows, up ? "8+1 7+3 6+5 5+7 " : "5+7 6+5 7+3 8+1 ") << (up ? "up" : "down");
+  }
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include "controls/scroll_bar.h"
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <memory>
+#include <span>
 
+#include "gdi/brush_fill.h"
 #include "gdi/objects.h"
 
 namespace w32::controls {
@@ -25,11 +28,17 @@ void paint_triangle(HDC hdc, const RECT& r, Pointing direction, HBRUSH brush) {
   const long long from = std::max<long long>(first, vertical ? clip.top : clip.left);
   const long long to = std::min<long long>(static_cast<long long>(first) + rows, vertical ? clip.bottom : clip.right);
   bool apex_first = direction == Pointing::up || direction == Pointing::left;
+  // The rows go to the fill a batch at a time.
+  std::array<RECT, 16> batch;
+  size_t n = 0;
   for (long long at = from; at < to; ++at) {
     int line = static_cast<int>(at);
     int k = apex_first ? line - first : rows - 1 - (line - first);
-    RECT row = vertical ? RECT{centre - k, line, centre + k + 1, line + 1} : RECT{line, centre - k, line + 1, centre + k + 1};
-    FillRect(hdc, &row, brush);
+    batch[n++] = vertical ? RECT{centre - k, line, centre + k + 1, line + 1} : RECT{line, centre - k, line + 1, centre + k + 1};
+    if (n == batch.size() || at + 1 == to) {
+      gdi::fill_rects_with_brush(hdc, std::span<const RECT>(batch.data(), n), brush);
+      n = 0;
+    }
   }
 }
 
