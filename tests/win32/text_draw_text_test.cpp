@@ -246,6 +246,27 @@ TEST_F(DrawTextTest, ClippedTextIsTheUnclippedTextWithinTheClip) {
   DeleteObject(pieces);
 }
 
+// A face measures a character before any is drawn and draws it later: the
+// widths it answers do not change once the glyphs are rendered.
+TEST_F(DrawTextTest, WidthsStayTheSameOnceTheGlyphsAreDrawn) {
+  HFONT font = CreateFontA(-23, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, 0, 0, 0, 0, "Tahoma");
+  HGDIOBJ old = SelectObject(screen, font);
+  const char* text = "Quickly measured, then drawn: Wjg";
+  const SIZE before = extent(text);
+  RECT calc_before{0, 0, 1000, 100};
+  DrawTextA(screen, text, -1, &calc_before, DT_CALCRECT | DT_SINGLELINE);
+  RECT r{0, 0, 400, 60};
+  DrawTextA(screen, text, -1, &r, DT_SINGLELINE);
+  const SIZE after = extent(text);
+  RECT calc_after{0, 0, 1000, 100};
+  DrawTextA(screen, text, -1, &calc_after, DT_CALCRECT | DT_SINGLELINE);
+  EXPECT_EQ(before.cx, after.cx);
+  EXPECT_EQ(calc_before.right, calc_after.right);
+  EXPECT_GT(before.cx, 100);
+  SelectObject(screen, old);
+  DeleteObject(font);
+}
+
 TEST_F(DrawTextTest, EmptyTextIsOneEmptyLine) {
   RECT r{10, 10, 100, 100};
   EXPECT_EQ(DrawTextA(screen, "", -1, &r, DT_CALCRECT), tm.tmHeight);

@@ -173,32 +173,32 @@ std::shared_ptr<FontFace> FontFace::realize(const LOGFONTA& log) {
 
 void FontFace::release_all() { library().reset(); }
 
-int FontFace::advance(unsigned char c) {
-  if (glyphs_[c]) return glyphs_[c]->advance;
+int FontFace::measure(unsigned char c) {
   // Measuring asks for every character, drawing for a few: the advance alone
   // leaves the bitmap unrendered.
-  std::optional<int>& known = advances_[c];
-  if (!known) {
-    FT_GlyphSlot slot = impl_->face ? impl_->load(c) : nullptr;
-    known = !impl_->face ? std::max(1, metrics_.ave_char_width) : slot ? Impl::advance_of(slot) : 0;
-  }
-  return *known;
+  FT_GlyphSlot slot = impl_->face ? impl_->load(c) : nullptr;
+  return advances_[c] = !impl_->face ? std::max(1, metrics_.ave_char_width) : slot ? Impl::advance_of(slot) : 0;
 }
 
-const Glyph& FontFace::glyph(unsigned char c) {
-  std::unique_ptr<Glyph>& slot = glyphs_[c];
-  if (slot) return *slot;
-  slot = std::make_unique<Glyph>();
-  Glyph& g = *slot;
+const Glyph& FontFace::render(unsigned char c) {
+  glyphs_[c] = std::make_unique<Glyph>();
+  Glyph& g = *glyphs_[c];
+  render_into(c, g);
+  // A rendered glyph's advance is the one measuring answers from then on.
+  advances_[c] = g.advance;
+  return g;
+}
+
+void FontFace::render_into(unsigned char c, Glyph& g) {
   FT_Face face = impl_->face;
   if (!face) {
     g.advance = std::max(1, metrics_.ave_char_width);
-    return g;
+    return;
   }
   FT_GlyphSlot slot_ft = impl_->load(c);
-  if (!slot_ft) return g;
+  if (!slot_ft) return;
   g.advance = Impl::advance_of(slot_ft);
-  if (FT_Render_Glyph(slot_ft, impl_->mono ? FT_RENDER_MODE_MONO : FT_RENDER_MODE_NORMAL) != 0) return g;
+  if (FT_Render_Glyph(slot_ft, impl_->mono ? FT_RENDER_MODE_MONO : FT_RENDER_MODE_NORMAL) != 0) return;
   const FT_Bitmap& bm = slot_ft->bitmap;
   g.left = slot_ft->bitmap_left;
   g.top = slot_ft->bitmap_top;
@@ -212,7 +212,6 @@ const Glyph& FontFace::glyph(unsigned char c) {
       g.coverage[static_cast<size_t>(y) * g.width + x] = v;
     }
   }
-  return g;
 }
 
 }  // namespace w32::gdi

@@ -4,9 +4,9 @@
 #pragma once
 
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,9 +50,16 @@ class FontFace {
   ~FontFace();
   const Metrics& metrics() const { return metrics_; }
   const std::string& family() const { return family_; }
-  // The glyph of an ANSI (Windows-1252) character.
-  const Glyph& glyph(unsigned char c);
-  int advance(unsigned char c);
+  // The glyph of an ANSI (Windows-1252) character, rendered the first time.
+  const Glyph& glyph(unsigned char c) {
+    const Glyph* g = glyphs_[c].get();
+    return g ? *g : render(c);
+  }
+  // Its advance, measured the first time.
+  int advance(unsigned char c) {
+    const int known = advances_[c];
+    return known != kUnmeasured ? known : measure(c);
+  }
 
   // The shared face for a logical font; never null: a face that cannot be
   // found falls back to another installed one.
@@ -66,8 +73,18 @@ class FontFace {
   std::unique_ptr<Impl> impl_;
   Metrics metrics_;
   std::string family_;
+  static constexpr int kUnmeasured = INT_MIN;
+  static constexpr std::array<int, 256> unmeasured() {
+    std::array<int, 256> all{};
+    all.fill(kUnmeasured);
+    return all;
+  }
+  const Glyph& render(unsigned char c);
+  void render_into(unsigned char c, Glyph& g);
+  int measure(unsigned char c);
+
   std::array<std::unique_ptr<Glyph>, 256> glyphs_;
-  std::array<std::optional<int>, 256> advances_;  // of characters measured but not drawn
+  std::array<int, 256> advances_ = unmeasured();  // of the characters measured or rendered
 };
 
 }  // namespace w32::gdi
