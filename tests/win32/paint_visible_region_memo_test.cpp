@@ -3,6 +3,7 @@
 // other changes are under way, checks after each operation that what every
 // window keeps is what a fresh computation finds; a failure replays from its
 // seed and step.
+#include <algorithm>
 #include <array>
 #include <random>
 #include <vector>
@@ -10,6 +11,8 @@
 #include "gdi/region.h"
 #include "user/visible_region.h"
 #include "user/window.h"
+#include "user/window_table.h"
+#include "user/zorder.h"
 #include "user_fixture.h"
 
 namespace testing_support {
@@ -62,6 +65,9 @@ class VisibleRegionMemo : public UserTest, public ::testing::WithParamInterface<
       frame.subtract(w32::client_rect_on_screen(*window));
       EXPECT_EQ(boxes(w32::paint::visible_frame_region(*window, clip_children, clip_siblings)), boxes(frame))
           << "frame of " << h << " at step " << step;
+      const auto& siblings = w32::container_of(*window)->children;
+      EXPECT_EQ(w32::zorder::is_linked(*window), std::find(siblings.begin(), siblings.end(), window) != siblings.end())
+          << "place of " << h << " at step " << step;
     }
   }
 };
@@ -82,11 +88,12 @@ TEST_P(VisibleRegionMemo, EveryKeptRegionIsWhatAFreshComputationFinds) {
       case 0:
       case 1: {
         const bool as_child = IsWindow(a) && pick(4) != 0;
+        const bool owned = !as_child && pick(3) == 0;  // a popup that a (or its top-level window) owns
         const DWORD style = (as_child ? WS_CHILD : WS_POPUP) | (pick(4) ? WS_VISIBLE : 0) |
                             (pick(2) ? WS_CLIPSIBLINGS : 0) | (pick(3) == 0 ? WS_CLIPCHILDREN : 0) |
                             (pick(5) == 0 ? WS_BORDER : 0);
         HWND made = CreateWindowExA(pick(4) == 0 ? WS_EX_CLIENTEDGE : 0, "Restless", "w", style, x / 2, y / 2,
-                                    10 + pick(300), 10 + pick(300), as_child ? a : nullptr, nullptr, nullptr,
+                                    10 + pick(300), 10 + pick(300), as_child || owned ? a : nullptr, nullptr, nullptr,
                                     nullptr);
         if (made) seen.push_back(made);
         break;

@@ -160,9 +160,12 @@ bool is_in_place(const Window& window, HWND insert_after) {
   return self != list.begin() && *(self - 1) == window_from_handle(insert_after);
 }
 
+// A window in the list has a neighbour linked unless it is alone there; out
+// of it, it has none (take_out and forget_children clear them).
 bool is_linked(const Window& window) {
-  List& list = siblings(window);
-  return position(list, window) != list.end();
+  if (window.z_above || window.z_below) return true;
+  const List& list = siblings(window);
+  return list.size() == 1 && list.front() == &window;
 }
 
 void forget_children(Window& container) {
