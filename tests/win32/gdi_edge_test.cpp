@@ -1,4 +1,6 @@
 // DrawEdge and DrawFocusRect: the classic 3D look, pixel by pixel.
+#include <vector>
+
 #include "gdi_screen_fixture.h"
 
 namespace {
@@ -42,6 +44,31 @@ TEST_F(EdgeTest, SunkenEdgeIsDarkAboveAndLightBelow) {
   EXPECT_EQ(GetPixel(screen, 15, 18), kLight);
   EXPECT_EQ(GetPixel(screen, 15, 15), RGB(1, 2, 3)) << "no BF_MIDDLE, no fill";
   EXPECT_EQ(r.left, 10) << "no BF_ADJUST, no change";
+}
+
+// A face filled first and an edge drawn over it leave what the edge with
+// BF_MIDDLE leaves alone, at every size down to a single pixel.
+TEST_F(EdgeTest, MiddleFillsAllTheEdgeLeavesAsAFaceFillUnderneathWould) {
+  const RECT area{0, 0, 12, 12};
+  for (UINT edge : {EDGE_RAISED, EDGE_SUNKEN, EDGE_ETCHED, BDR_RAISEDOUTER}) {
+    for (int width = 0; width <= 7; ++width) {
+      for (int height : {1, 2, 3, 4, 9}) {
+        RECT r{2, 2, 2 + width, 2 + height};
+        fill(area, RGB(1, 2, 3));
+        FillRect(screen, &r, GetSysColorBrush(COLOR_BTNFACE));
+        DrawEdge(screen, &r, edge, BF_RECT);
+        std::vector<COLORREF> under;
+        for (int y = 0; y < 12; ++y)
+          for (int x = 0; x < 12; ++x) under.push_back(GetPixel(screen, x, y));
+        fill(area, RGB(1, 2, 3));
+        DrawEdge(screen, &r, edge, BF_RECT | BF_MIDDLE);
+        for (int y = 0; y < 12; ++y)
+          for (int x = 0; x < 12; ++x)
+            ASSERT_EQ(GetPixel(screen, x, y), under[static_cast<size_t>(y) * 12 + x])
+                << "edge " << edge << ", " << width << " by " << height << ", at " << x << ", " << y;
+      }
+    }
+  }
 }
 
 TEST_F(EdgeTest, OnlyTheFlaggedSides) {

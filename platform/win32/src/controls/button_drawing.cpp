@@ -72,12 +72,12 @@ void Button::paint_push(HDC hdc, const RECT& client) {
   bool sunken = pushed || check != BST_UNCHECKED;
   parent_colors(hwnd, hdc, WM_CTLCOLORBTN);
   RECT face = client;
-  FillRect(hdc, &face, GetSysColorBrush(COLOR_BTNFACE));
   if (type() == BS_DEFPUSHBUTTON) {
     FrameRect(hdc, &face, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
     InflateRect(&face, -1, -1);
   }
-  DrawEdge(hdc, &face, sunken ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
+  // BF_MIDDLE fills what the edge leaves with the face colour.
+  DrawEdge(hdc, &face, sunken ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT | BF_MIDDLE);
   RECT text = face;
   if (sunken) OffsetRect(&text, 1, 1);
   if (has_style(hwnd, BS_MULTILINE))

@@ -77,8 +77,8 @@ void forget_track_brush() { track_brush_handle = nullptr; }
 
 void ScrollBar::paint_arrow(HDC hdc, RECT r, bool first, bool pushed, bool enabled) const {
   if (r.right <= r.left || r.bottom <= r.top) return;
-  FillRect(hdc, &r, GetSysColorBrush(COLOR_BTNFACE));
-  DrawEdge(hdc, &r, pushed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
+  // BF_MIDDLE fills what the edge leaves with the face colour.
+  DrawEdge(hdc, &r, pushed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT | BF_MIDDLE);
   if (pushed) OffsetRect(&r, 1, 1);
   Pointing direction = vertical_ ? (first ? Pointing::up : Pointing::down) : (first ? Pointing::left : Pointing::right);
   paint_triangle(hdc, r, direction, GetSysColorBrush(enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
@@ -105,8 +105,7 @@ void ScrollBar::paint(HDC hdc, bool enabled, POINT origin) const {
   }
   if (!l.thumb_length || !active) return;
   RECT thumb = placed(ScrollPart::thumb);
-  FillRect(hdc, &thumb, GetSysColorBrush(COLOR_BTNFACE));
-  DrawEdge(hdc, &thumb, EDGE_RAISED, BF_RECT);
+  DrawEdge(hdc, &thumb, EDGE_RAISED, BF_RECT | BF_MIDDLE);
 }
 
 }  // namespace w32::controls

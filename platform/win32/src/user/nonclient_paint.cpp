@@ -77,10 +77,10 @@ void draw_close_glyph(HDC dc, const RECT& button, CloseButton close) {
   }
 }
 
+// BF_MIDDLE fills what the edge leaves with the face colour.
 void draw_close_button(HDC dc, RECT button, CloseButton close) {
-  fill(dc, button, COLOR_3DFACE);
   RECT edge = button;
-  DrawEdge(dc, &edge, close == CloseButton::pushed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
+  DrawEdge(dc, &edge, close == CloseButton::pushed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT | BF_MIDDLE);
   draw_close_glyph(dc, button, close);
 }
 
