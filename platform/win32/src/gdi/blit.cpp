@@ -7,6 +7,7 @@
 
 #include "gdi/dc.h"
 #include "gdi/geometry.h"
+#include "gdi/wide_vectors.h"
 
 using namespace w32;
 using namespace w32::gdi;
@@ -144,23 +145,36 @@ void copy_rows(const Blit& b, const RECT& part, const SourceRows& source) {
   }
 }
 
+// The source pixel where the mask pixel is set and the destination's
+// elsewhere (an icon's transparency), changing only the bits in keep: a
+// select without branches, n pixels in each of rows rows.
+WIDE_VECTOR_CLONES void put_through_mask(uint32_t* d, ptrdiff_t d_stride, const uint32_t* s, ptrdiff_t s_stride,
+                                         const uint32_t* m, ptrdiff_t m_stride, int n, int rows, uint32_t keep) {
+  for (int y = 0; y < rows; ++y) {
+    uint32_t* __restrict out = d + y * d_stride;
+    const uint32_t* __restrict in = s + y * s_stride;
+    const uint32_t* __restrict bits = m + y * m_stride;
+    for (int i = 0; i < n; ++i) {
+      const uint32_t chosen = (bits[i] & 0x00FFFFFFu) ? keep : 0u;
+      out[i] ^= (in[i] ^ out[i]) & chosen;
+    }
+  }
+}
+
 // Writes the foreground or the background operation's result, as the mask bit says.
 void write_masked(const Blit& b, const RECT& part, const SourceRows& source) {
   const int n = part.right - part.left;
   const uint32_t keep = b.ds.keep, fore = b.table, back = b.mask->table;
-  // Source where the bit is 1, the destination kept elsewhere (an icon's transparency): a select, without branches.
-  const bool source_over = fore == 0xCC && back == 0xAA;
+  const uint32_t* mask_first = b.mask->bits.row(part.top + b.mask_offset.y) + b.mask_offset.x + part.left;
+  if (fore == 0xCC && back == 0xAA) {
+    put_through_mask(b.ds.row(part.top) + part.left, b.ds.stride, source.at(part.left, part.top), source.stride,
+                     mask_first, b.mask->bits.stride, n, part.bottom - part.top, keep);
+    return;
+  }
   for (int y = part.top; y < part.bottom; ++y) {
-    uint32_t* __restrict drow = b.ds.row(y) + part.left;
-    const uint32_t* __restrict mrow = b.mask->bits.row(y + b.mask_offset.y) + b.mask_offset.x + part.left;
-    const uint32_t* __restrict in = source.at(part.left, y);
-    if (source_over) {
-      for (int i = 0; i < n; ++i) {
-        const uint32_t chosen = (mrow[i] & 0x00FFFFFFu) ? keep : 0u;
-        drow[i] ^= (in[i] ^ drow[i]) & chosen;
-      }
-      continue;
-    }
+    uint32_t* drow = b.ds.row(y) + part.left;
+    const uint32_t* mrow = mask_first + (y - part.top) * b.mask->bits.stride;
+    const uint32_t* in = source.at(part.left, y);
     for (int i = 0; i < n; ++i) {
       const uint32_t p = b.has_pattern ? pattern_at(b.pattern, part.left + i, y) : 0;
       const uint32_t d = drow[i], s = in ? in[i] : 0;
