@@ -79,6 +79,48 @@ TEST_F(EdgeTest, OnlyTheFlaggedSides) {
   EXPECT_EQ(GetPixel(screen, 10, 15), RGB(1, 2, 3));
 }
 
+// Through a viewport origin an edge lands where its rectangle shifted lands
+// without one; on a monochrome bitmap each colour becomes black or white as
+// the system colour's brush does there.
+TEST_F(EdgeTest, EdgesFollowTheViewportAndTheSurface) {
+  const struct {
+    UINT edge, flags;
+  } cases[] = {{EDGE_RAISED, BF_RECT | BF_MIDDLE}, {EDGE_SUNKEN, BF_RECT | BF_SOFT}, {EDGE_ETCHED, BF_TOP | BF_RIGHT},
+               {EDGE_BUMP, BF_RECT | BF_FLAT | BF_MIDDLE}, {EDGE_RAISED, BF_RECT | BF_MONO}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.flags);
+    fill(RECT{0, 0, 60, 40}, RGB(1, 2, 3));
+    RECT shifted{17, 13, 47, 33};
+    DrawEdge(screen, &shifted, c.edge, c.flags);
+    const std::vector<DWORD> plain = snapshot();
+    fill(RECT{0, 0, 60, 40}, RGB(1, 2, 3));
+    SetViewportOrgEx(screen, 7, 3, nullptr);
+    RECT r{10, 10, 40, 30};
+    DrawEdge(screen, &r, c.edge, c.flags);
+    SetViewportOrgEx(screen, 0, 0, nullptr);
+    EXPECT_TRUE(snapshot() == plain);
+  }
+
+  HDC mono = CreateCompatibleDC(screen);
+  HBITMAP bits = CreateBitmap(8, 8, 1, 1, nullptr);
+  SelectObject(mono, bits);
+  RECT all{0, 0, 8, 8};
+  FillRect(mono, &all, GetSysColorBrush(COLOR_3DDKSHADOW));
+  const COLORREF dark = GetPixel(mono, 0, 0);
+  FillRect(mono, &all, GetSysColorBrush(COLOR_3DLIGHT));
+  const COLORREF light = GetPixel(mono, 0, 0);
+  ASSERT_NE(dark, light);
+  RECT r{0, 0, 8, 8};
+  DrawEdge(mono, &r, BDR_SUNKENINNER, BF_RECT);
+  const struct {
+    int x, y;
+    COLORREF want;
+  } sides[] = {{3, 0, dark}, {0, 3, dark}, {3, 7, light}, {7, 3, light}};
+  for (const auto& side : sides) EXPECT_EQ(GetPixel(mono, side.x, side.y), side.want) << side.x << ", " << side.y;
+  DeleteDC(mono);
+  DeleteObject(bits);
+}
+
 TEST_F(EdgeTest, FocusRectangleInvertsEveryOtherPixelAndUndoesItself) {
   fill(RECT{0, 0, 40, 40}, kWhite);
   RECT r{5, 5, 15, 10};

@@ -157,8 +157,9 @@ POINT to_surface(const Dc& dc, POINT p) {
   return POINT{clamp_coord(static_cast<long long>(p.x) + o.x), clamp_coord(static_cast<long long>(p.y) + o.y)};
 }
 
-RECT to_surface(const Dc& dc, const RECT& r) {
-  const POINT o = logical_offset(dc);
+RECT to_surface(const Dc& dc, const RECT& r) { return to_surface(logical_offset(dc), r); }
+
+RECT to_surface(POINT o, const RECT& r) {
   return RECT{clamp_coord(static_cast<long long>(r.left) + o.x), clamp_coord(static_cast<long long>(r.top) + o.y),
               clamp_coord(static_cast<long long>(r.right) + o.x), clamp_coord(static_cast<long long>(r.bottom) + o.y)};
 }

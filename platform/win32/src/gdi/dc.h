@@ -63,6 +63,8 @@ void refresh_clip(Dc& dc);
 // Logical to surface coordinates.
 POINT to_surface(const Dc& dc, POINT logical);
 RECT to_surface(const Dc& dc, const RECT& logical);
+// The same with the DC's logical_offset() found already.
+RECT to_surface(POINT offset, const RECT& logical);
 // The offset from logical to surface coordinates.
 POINT logical_offset(const Dc& dc);
 // Brush paint for the DC's current colours and brush origin; false for a null brush.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "gdi/dc.h"
+#include "gdi/sys_colors.h"
 
 using namespace w32;
 using namespace w32::gdi;
@@ -34,15 +35,16 @@ EdgeColors border_colors(UINT edge, UINT flags, bool outer) {
 // to the raster as one fill.
 class EdgePainter {
  public:
-  explicit EdgePainter(Dc& dc) : dc_(dc), s_(surface_of(dc)) {}
+  explicit EdgePainter(Dc& dc) : dc_(dc), s_(surface_of(dc)), offset_(logical_offset(dc)) {}
 
-  // Fills up to two rectangles (logical, not overlapping) with a system colour's brush.
+  // Fills up to two rectangles (logical, not overlapping) as a system colour's
+  // brush does: the system brushes are solid brushes of the system colours.
   void fill(std::initializer_list<RECT> rects, int color) {
     Paint p;
-    if (!brush_paint(dc_, s_, GetSysColorBrush(color), R2_COPYPEN, &p)) return;
+    p.color = surface_color(s_, sys_color(color));
     std::array<RECT, 2> on_surface;
     size_t n = 0;
-    for (const RECT& r : rects) on_surface[n++] = to_surface(dc_, r);
+    for (const RECT& r : rects) on_surface[n++] = to_surface(offset_, r);
     fill_rects(s_, dc_.clip, std::span<const RECT>(on_surface.data(), n), p);
   }
 
@@ -69,6 +71,7 @@ class EdgePainter {
  private:
   Dc& dc_;
   Surface s_;
+  POINT offset_;
 };
 
 }  // namespace
