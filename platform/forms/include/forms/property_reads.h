@@ -8,11 +8,12 @@
 
 #include <windows.h>
 
+#include <cstddef>
+
 #ifndef _WIN32
 #include <win32_property_generation.h>
 
 #include <array>
-#include <cstddef>
 #include <cstdint>
 #include <utility>
 #endif
