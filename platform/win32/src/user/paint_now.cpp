@@ -1,7 +1,6 @@
 #include "user/paint_now.h"
 
-#include <vector>
-
+#include "common/scratch.h"
 #include "user/paint_geometry.h"
 #include "user/paint_lock.h"
 #include "user/paint_update.h"
@@ -52,19 +51,15 @@ void update_one(HWND handle) {
   SendMessageA(handle, WM_PAINT, 0, 0);
 }
 
-std::vector<HWND> child_handles(const Window& window) {
-  std::vector<HWND> handles;
-  handles.reserve(window.children.size());
-  for (const Window* child : window.children) handles.push_back(child->handle);
-  return handles;
-}
-
 template <class Step>
 void walk(HWND handle, UINT flags, Step step) {
   step(handle);
   const Window* window = window_from_handle(handle);
   if (!window || !includes_children(*window, flags)) return;
-  for (HWND child : child_handles(*window)) walk(child, flags, step);
+  // The children as they are now, by handle: painting one may change them.
+  Scratch<HWND> children;
+  for (const Window* child : window->children) children->push_back(child->handle);
+  for (HWND child : *children) walk(child, flags, step);
 }
 
 }  // namespace
