@@ -12,7 +12,8 @@ BOOL WINAPI IsWindow(HWND hwnd) {
 
 BOOL WINAPI IsWindowVisible(HWND hwnd) {
   Window* w = window_from_handle(hwnd);
-  return w && is_visible(*w);
+  // A hidden window answers without the walk up its ancestors.
+  return w && (w->style & WS_VISIBLE) && is_visible(*w);
 }
 
 BOOL WINAPI IsWindowEnabled(HWND hwnd) {
