@@ -93,6 +93,7 @@ LONG_PTR write(Window& w, int index, size_t size, LONG_PTR value, bool* ok) {
         for (Window* up = owner; up; up = up->owner)
           if (up == &w) owner = nullptr;  // no window may end up owning itself
         w.owner = owner;
+        window_tree_changed();  // GetParent of a popup names its owner
       }
       return old;
     }

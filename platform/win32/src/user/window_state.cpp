@@ -1,5 +1,6 @@
 // Whether a window lives, shows and takes input, and finding children by id.
 #include "common/last_error.h"
+#include "user/geometry_generation.h"
 #include "user/send.h"
 #include "user/window_table.h"
 
@@ -51,12 +52,14 @@ BOOL WINAPI EnableWindow(HWND hwnd, BOOL enable) {
   bool was_disabled = (w->style & WS_DISABLED) != 0;
   if (enable && was_disabled) {
     w->style &= ~static_cast<DWORD>(WS_DISABLED);
+    window_tree_changed();
     send(w, WM_ENABLE, TRUE, 0);
   } else if (!enable && !was_disabled) {
     Pin pin(w);
     send(w, WM_CANCELMODE, 0, 0);
     if (!pin.alive()) return FALSE;
     w->style |= WS_DISABLED;
+    window_tree_changed();
     HWND focus = GetFocus();
     if (focus == hwnd || IsChild(hwnd, focus)) SetFocus(nullptr);
     if (GetCapture() == hwnd) ReleaseCapture();

@@ -8,6 +8,8 @@
 #include "screen/framebuffer.h"
 #include "user/geometry_generation.h"
 
+ULONGLONG win32_window_generation = 1;
+
 namespace w32 {
 namespace {
 
