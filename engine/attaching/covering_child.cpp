@@ -1,5 +1,11 @@
 #include "engine/attaching/covering_child.h"
 
+#include <vector>
+
+#ifndef _WIN32
+#include <win32_window_generation.h>
+#endif
+
 #include "engine/attaching/container_list.h"
 #include "engine/attaching/subclass.h"
 #include "engine/properties.h"
@@ -7,12 +13,6 @@
 namespace m_Tolvane {
 
 namespace {
-
-bool Contains(HWND window, POINT screen) {
-  RECT rect{};
-  GetWindowRect(window, &rect);
-  return PtInRect(&rect, screen) != 0;
-}
 
 // Transparent windows let the press go on: the engine's children with dragging
 // on, in a parent with dragging on. All others answer it themselves.
@@ -39,6 +39,42 @@ bool IsClientMouseMessage(UINT msg) {
   }
 }
 
+// A sibling below a child that is visible and enabled, with its screen rectangle.
+struct Beneath {
+  HWND window;
+  RECT rect;
+};
+
+void FindBeneath(HWND child, std::vector<Beneath>& found) {
+  found.clear();
+  for (HWND below = GetWindow(child, GW_HWNDNEXT); below; below = GetWindow(below, GW_HWNDNEXT)) {
+    if (!IsWindowVisible(below) || !IsWindowEnabled(below)) continue;
+    Beneath beneath{below, {}};
+    GetWindowRect(below, &beneath.rect);
+    found.push_back(beneath);
+  }
+}
+
+// The visible, enabled siblings below child, topmost first. A hit test comes
+// with every mouse move, and the windows rarely change between two: our Win32
+// layer counts their changes, and what was found stays good while the count
+// stands. Real Win32 counts nothing: there, every call walks the siblings.
+const std::vector<Beneath>& SiblingsBeneath(HWND child) {
+  static std::vector<Beneath> found;
+#ifdef _WIN32
+  FindBeneath(child, found);
+#else
+  static HWND found_for = nullptr;
+  static ULONGLONG found_at = 0;  // the count never stands at 0
+  if (child != found_for || Win32WindowGeneration() != found_at) {
+    FindBeneath(child, found);
+    found_for = child;
+    found_at = Win32WindowGeneration();
+  }
+#endif
+  return found;
+}
+
 }  // namespace
 
 POINT ScreenPointOf(LPARAM lParam) {
@@ -46,8 +82,9 @@ POINT ScreenPointOf(LPARAM lParam) {
 }
 
 bool CoversMouseTaker(HWND child, POINT screen) {
-  for (HWND below = GetWindow(child, GW_HWNDNEXT); below; below = GetWindow(below, GW_HWNDNEXT)) {
-    if (IsWindowVisible(below) && IsWindowEnabled(below) && Contains(below, screen) && TakesMouse(below)) return true;
+  // Whether a window takes the mouse is its properties' to say, read afresh.
+  for (const Beneath& below : SiblingsBeneath(child)) {
+    if (PtInRect(&below.rect, screen) && TakesMouse(below.window)) return true;
   }
   return false;
 }

@@ -65,6 +65,44 @@ TEST_F(CoveringChildTest, APressOverAHiddenSiblingTakesTheChildOnTop) {
   }
 }
 
+// What the child finds beneath it is found again after any change there: each
+// hit test after a change answers for the windows as they are then.
+TEST_F(CoveringChildTest, EachChangeBeneathTheChildCountsAtTheNextHitTest) {
+  const HWND text_box = form().text->hwnd();
+  m_Tolvane::SubclassChild(text_box, 0);
+  CoverWithButton(text_box);
+  const RECT was = PlaceOf(text_box);
+  const POINT overlap = Offset(ScreenPoint(pic1(), POINT{was.left, was.top}), 6, 6);
+  ASSERT_EQ(WindowFromPoint(overlap), button());
+  const auto move_to = [&](LONG left) {
+    SetWindowPos(text_box, nullptr, left, was.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  };
+  const struct {
+    const char* name;
+    std::function<void()> change, undo;
+  } cases[] = {
+      {"hidden", [&] { ShowWindow(text_box, SW_HIDE); }, [&] { ShowWindow(text_box, SW_SHOWNA); }},
+      {"disabled", [&] { EnableWindow(text_box, FALSE); }, [&] { EnableWindow(text_box, TRUE); }},
+      {"moved away", [&] { move_to(was.left + 400); }, [&] { move_to(was.left); }},
+      {"dragging on", [&] { m_Tolvane::SubclassChild(text_box, -1); }, [&] { m_Tolvane::SubclassChild(text_box, 0); }},
+      {"put above the child", [&] { SetWindowPos(text_box, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE); },
+       [&] { CoverWithButton(text_box); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.change();
+    EXPECT_NE(WindowFromPoint(overlap), button());
+    c.undo();
+    EXPECT_EQ(WindowFromPoint(overlap), button());
+  }
+  DestroyWindow(text_box);
+  EXPECT_EQ(WindowFromPoint(overlap), pic1()) << "the window beneath is gone";
+  const HWND late = CreateWindowExA(0, "Edit", "late", WS_CHILD | WS_VISIBLE, was.left, was.top, 100, 25, pic1(),
+                                    nullptr, nullptr, nullptr);
+  EXPECT_EQ(WindowFromPoint(overlap), button()) << "a window made beneath takes the mouse";
+  DestroyWindow(late);
+}
+
 TEST_F(CoveringChildTest, InADetachedContainerTheChildOnTopTakesThePressItself) {
   m_Tolvane::DetachContainer(form().pic1);
   // The host subclasses the child again; the container keeps its flag.
