@@ -157,6 +157,38 @@ TEST_F(PaintClip, AWindowAcrossTheScreensEdgeDrawsOnTheScreenOnly) {
   }
 }
 
+// A clip region selected into a window's DC and taken away again leaves the
+// DC its visible region, children cut out, as many times as it is done.
+TEST_F(PaintClip, TakingTheClipRegionAwayLeavesTheVisibleRegion) {
+  HWND parent = create(WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, kPopup, kRed);
+  create(WS_CHILD | WS_VISIBLE, RECT{20, 20, 70, 70}, kBlue, parent);
+  pump();
+  HDC dc = GetDC(parent);
+  const RECT all{0, 0, 200, 150};
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    IntersectClipRect(dc, 0, 0, 10, 10);
+    fill(dc, all, kYellow);
+    EXPECT_EQ(pixel(105, 105), kYellow);
+    EXPECT_EQ(pixel(250, 200), round ? kGreen : kRed) << "outside the clip rectangle";
+    SaveDC(dc);
+    SelectClipRgn(dc, nullptr);
+    fill(dc, all, kGreen);
+    EXPECT_EQ(pixel(250, 200), kGreen);
+    EXPECT_EQ(pixel(130, 130), kBlue) << "the child stays cut out";
+    RestoreDC(dc, -1);
+    fill(dc, all, kMagenta);
+    EXPECT_EQ(pixel(105, 105), kMagenta) << "the saved clip came back";
+    EXPECT_EQ(pixel(250, 200), kGreen);
+    SelectClipRgn(dc, nullptr);
+    fill(dc, all, kGreen);
+    EXPECT_EQ(pixel(105, 105), kGreen);
+    EXPECT_EQ(pixel(130, 130), kBlue);
+  }
+  ReleaseDC(parent, dc);
+  DestroyWindow(parent);
+}
+
 TEST_F(PaintClip, EveryDcHandedOutIsTakenBack) {
   HWND window = create(WS_POPUP | WS_VISIBLE, kPopup, kRed);
   pump();

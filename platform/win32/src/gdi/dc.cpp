@@ -49,6 +49,7 @@ void clear(Dc& dc) {
   dc.owner = nullptr;
   dc.origin = POINT{0, 0};
   dc.visible.clear();
+  dc.visible_in_clip = false;
   dc.state.clip.reset();
   dc.saved.clear();
   dc.clip.region.clear();
@@ -131,12 +132,18 @@ Surface surface_of(Dc& dc) {
 }
 
 void refresh_clip(Dc& dc) {
+  if (dc.visible_in_clip) {
+    dc.visible = dc.clip.region;
+    dc.visible_in_clip = false;
+  }
   const RECT surface = surface_of(dc).bounds();
   const RECT visible = dc.visible.bounds();
   if (!dc.memory && !dc.state.clip && visible.left >= surface.left && visible.top >= surface.top &&
       visible.right <= surface.right && visible.bottom <= surface.bottom) {
-    // What a window's DC may touch lies on the screen already.
-    dc.clip.region = dc.visible;
+    // What a window's DC may touch lies on the screen already: the visible
+    // region is the clip.
+    dc.clip.region = std::move(dc.visible);
+    dc.visible_in_clip = true;
   } else {
     Region r(surface);
     if (!dc.memory) r.intersect(dc.visible);
@@ -186,14 +193,24 @@ bool brush_paint(Dc& dc, const Surface& s, HBRUSH h, int mode, Paint* out) {
   return true;
 }
 
+namespace {
+
+// A device DC's new visible region, and its clip from it.
+void set_visible(Dc& dc, Region visible) {
+  dc.visible = std::move(visible);
+  dc.visible_in_clip = false;
+  refresh_clip(dc);
+}
+
+}  // namespace
+
 HDC open_device_dc(HWND owner, POINT origin, Region clip) {
   ensure_booted();
   auto [h, dc] = add_dc();
   if (!dc) return nullptr;
   dc->owner = owner;
   dc->origin = origin;
-  dc->visible = std::move(clip);
-  refresh_clip(*dc);
+  set_visible(*dc, std::move(clip));
   return h;
 }
 
@@ -201,8 +218,7 @@ void set_device_dc_geometry(HDC h, POINT origin, Region clip) {
   Dc* dc = find_dc(h);
   if (!dc || dc->memory) return;
   dc->origin = origin;
-  dc->visible = std::move(clip);
-  refresh_clip(*dc);
+  set_visible(*dc, std::move(clip));
 }
 
 bool close_device_dc(HDC h) {

@@ -43,6 +43,9 @@ struct Dc {
 
   // Derived from the above by refresh_clip().
   Clip clip;
+  // The visible region is clip.region, moved there rather than copied, until
+  // the clip changes.
+  bool visible_in_clip = false;
 };
 
 Dc* find_dc(HDC h);
