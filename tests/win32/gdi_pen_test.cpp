@@ -214,6 +214,69 @@ TEST_F(PenTest, OneOutlineDrawnAtPlaceAfterPlaceKeepsItsPixels) {
   SetROP2(screen, R2_COPYPEN);
 }
 
+// Each call draws with what the DC holds at that moment, however often the
+// same shape was drawn with what it held before.
+struct ChangeCase {
+  const char* name;
+  void (*before)(HDC);  // after a 3-px red pen, the white brush and R2_COPYPEN are selected
+  void (*change)(HDC);
+  COLORREF outline, inside;
+};
+
+void PrintTo(const ChangeCase& c, std::ostream* os) { *os << c.name; }
+
+class PenChange : public PenTest, public ::testing::WithParamInterface<ChangeCase> {};
+
+TEST_P(PenChange, TheNextShapeDrawsWithWhatTheDcHoldsNow) {
+  const ChangeCase c = GetParam();
+  const int saved = SaveDC(screen);
+  HPEN pen = CreatePen(PS_SOLID, 3, RGB(255, 0, 0));
+  SelectObject(screen, pen);
+  SelectObject(screen, GetStockObject(WHITE_BRUSH));
+  SetROP2(screen, R2_COPYPEN);
+  c.before(screen);
+  for (int i = 0; i < 2; ++i) Rectangle(screen, 10, 10, 30, 25);
+  fill(kArea, RGB(255, 255, 255));
+  c.change(screen);
+  Rectangle(screen, 10, 10, 30, 25);
+  EXPECT_EQ(GetPixel(screen, 10, 15), c.outline);
+  EXPECT_EQ(GetPixel(screen, 20, 17), c.inside);
+  RestoreDC(screen, saved);
+  DeleteObject(pen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, PenChange,
+    ::testing::Values(
+        ChangeCase{"AnotherPen", [](HDC) {}, [](HDC dc) { SelectObject(dc, GetStockObject(BLACK_PEN)); },
+                   RGB(0, 0, 0), RGB(255, 255, 255)},
+        ChangeCase{"AnotherBrush", [](HDC) {}, [](HDC dc) { SelectObject(dc, GetStockObject(BLACK_BRUSH)); },
+                   RGB(255, 0, 0), RGB(0, 0, 0)},
+        ChangeCase{"AnotherMode", [](HDC) {}, [](HDC dc) { SetROP2(dc, R2_NOTCOPYPEN); }, RGB(0, 255, 255),
+                   RGB(0, 0, 0)},
+        ChangeCase{"DcPenColour",
+                   [](HDC dc) {
+                     SelectObject(dc, GetStockObject(DC_PEN));
+                     SetDCPenColor(dc, RGB(255, 0, 0));
+                   },
+                   [](HDC dc) { SetDCPenColor(dc, RGB(0, 0, 255)); }, RGB(0, 0, 255), RGB(255, 255, 255)},
+        // White changes nothing under R2_NOTXORPEN, black inverts.
+        ChangeCase{"DcBrushColour",
+                   [](HDC dc) {
+                     SelectObject(dc, GetStockObject(DC_BRUSH));
+                     SetDCBrushColor(dc, RGB(255, 255, 255));
+                     SetROP2(dc, R2_NOTXORPEN);
+                   },
+                   [](HDC dc) { SetDCBrushColor(dc, RGB(0, 0, 0)); }, RGB(255, 0, 0), RGB(0, 0, 0)},
+        ChangeCase{"RestoredState",
+                   [](HDC dc) {
+                     SaveDC(dc);
+                     SelectObject(dc, GetStockObject(BLACK_PEN));
+                     SelectObject(dc, GetStockObject(BLACK_BRUSH));
+                   },
+                   [](HDC dc) { RestoreDC(dc, -1); }, RGB(255, 0, 0), RGB(255, 255, 255)}),
+    [](const ::testing::TestParamInfo<ChangeCase>& param_info) { return std::string(param_info.param.name); });
+
 TEST_F(PenTest, HugeCoordinatesAreClippedNotOverflowed) {
   HPEN pen = CreatePen(PS_SOLID, 5, RGB(0, 0, 0));
   SelectObject(screen, pen);

@@ -55,6 +55,7 @@ void clear(Dc& dc) {
   dc.clip.region.clear();
   dc.clip.rects.clear();
   dc.clip.bounds = RECT{0, 0, 0, 0};
+  dc.drawing.forget();
 }
 
 void keep_spare(std::unique_ptr<Dc> dc) {
@@ -152,23 +153,6 @@ void refresh_clip(Dc& dc) {
   }
   dc.clip.region.rects_into(dc.clip.rects);
   dc.clip.bounds = dc.clip.region.bounds();
-}
-
-POINT logical_offset(const Dc& dc) {
-  return POINT{clamp_coord(static_cast<long long>(dc.origin.x) + dc.state.viewport.x),
-               clamp_coord(static_cast<long long>(dc.origin.y) + dc.state.viewport.y)};
-}
-
-POINT to_surface(const Dc& dc, POINT p) {
-  POINT o = logical_offset(dc);
-  return POINT{clamp_coord(static_cast<long long>(p.x) + o.x), clamp_coord(static_cast<long long>(p.y) + o.y)};
-}
-
-RECT to_surface(const Dc& dc, const RECT& r) { return to_surface(logical_offset(dc), r); }
-
-RECT to_surface(POINT o, const RECT& r) {
-  return RECT{clamp_coord(static_cast<long long>(r.left) + o.x), clamp_coord(static_cast<long long>(r.top) + o.y),
-              clamp_coord(static_cast<long long>(r.right) + o.x), clamp_coord(static_cast<long long>(r.bottom) + o.y)};
 }
 
 bool brush_paint(Dc& dc, const Surface& s, HBRUSH h, int mode, Paint* out) {

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "gdi/drawing_objects.h"
+#include "gdi/geometry.h"
 #include "gdi/objects.h"
 #include "gdi/raster.h"
 #include "gdi/region.h"
@@ -46,7 +48,24 @@ struct Dc {
   // The visible region is clip.region, moved there rather than copied, until
   // the clip changes.
   bool visible_in_clip = false;
+  // The state's pen and brush as shapes use them; forgotten when another
+  // object is selected or a state restored.
+  DrawingObjects drawing;
 };
+
+// The handles stand for the same objects while they are selected: a selected
+// pen or brush cannot be deleted, and selecting another forgets what was found.
+inline bool DrawingObjects::found_for(const Dc& dc, const Surface& s) const {
+  const DcState& st = dc.state;
+  return found_ && pen_handle_ == st.pen && brush_handle_ == st.brush && rop2_ == st.rop2 &&
+         dc_pen_color_ == st.dc_pen_color && dc_brush_color_ == st.dc_brush_color && keep_ == s.keep &&
+         mono_ == s.mono;
+}
+
+inline const DrawingObjects& DrawingObjects::of(Dc& dc, const Surface& s) {
+  if (!found_for(dc, s)) find(dc, s);
+  return *this;
+}
 
 Dc* find_dc(HDC h);
 // A new DC in its initial state (default attributes; a device DC that shows
@@ -63,13 +82,21 @@ void destroy_all_dcs();
 Surface surface_of(Dc& dc);
 // Recomputes dc.clip after its origin, visible region, bitmap or clip region changed.
 void refresh_clip(Dc& dc);
-// Logical to surface coordinates.
-POINT to_surface(const Dc& dc, POINT logical);
-RECT to_surface(const Dc& dc, const RECT& logical);
-// The same with the DC's logical_offset() found already.
-RECT to_surface(POINT offset, const RECT& logical);
 // The offset from logical to surface coordinates.
-POINT logical_offset(const Dc& dc);
+inline POINT logical_offset(const Dc& dc) {
+  return POINT{clamp_coord(static_cast<long long>(dc.origin.x) + dc.state.viewport.x),
+               clamp_coord(static_cast<long long>(dc.origin.y) + dc.state.viewport.y)};
+}
+// Logical to surface coordinates, with the DC's logical_offset() found already or not.
+inline RECT to_surface(POINT o, const RECT& r) {
+  return RECT{clamp_coord(static_cast<long long>(r.left) + o.x), clamp_coord(static_cast<long long>(r.top) + o.y),
+              clamp_coord(static_cast<long long>(r.right) + o.x), clamp_coord(static_cast<long long>(r.bottom) + o.y)};
+}
+inline RECT to_surface(const Dc& dc, const RECT& r) { return to_surface(logical_offset(dc), r); }
+inline POINT to_surface(const Dc& dc, POINT p) {
+  POINT o = logical_offset(dc);
+  return POINT{clamp_coord(static_cast<long long>(p.x) + o.x), clamp_coord(static_cast<long long>(p.y) + o.y)};
+}
 // Brush paint for the DC's current colours and brush origin; false for a null brush.
 bool brush_paint(Dc& dc, const Surface& s, HBRUSH brush, int mode, Paint* out);
 // Puts the default objects and attributes in a fresh state.

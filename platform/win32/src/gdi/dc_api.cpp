@@ -60,6 +60,7 @@ BOOL WINAPI RestoreDC(HDC hdc, int nSavedDC) {
   HBITMAP bitmap = restored.bitmap;
   restored.bitmap = dc->state.bitmap;
   dc->state = std::move(restored);
+  dc->drawing.forget();
   // Fails, keeping the current bitmap, when the saved one went into another DC meanwhile.
   if (dc->memory) select_bitmap(hdc, *dc, bitmap);
   refresh_clip(*dc);
@@ -88,6 +89,7 @@ int WINAPI GetDeviceCaps(HDC hdc, int index) {
 HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ h) {
   Dc* dc = find_dc(hdc);
   if (!dc) return nullptr;
+  dc->drawing.forget();
   HGDIOBJ old = nullptr;
   switch (kind_of(h)) {
     case Kind::pen:

@@ -274,11 +274,8 @@ class OutlineShapes {
   WideOutline build(POINT first, POINT opposite, int width, const RECT& within) {
     const SIZE size{opposite.x - first.x, opposite.y - first.y};
     const bool clear = clear_of_edges(first, opposite, width, within);
-    if (clear && valid_ && width == width_ && size.cx == size_.cx && size.cy == size_.cy) {
-      placed_.resize(rects_.size());
-      for (size_t i = 0; i < rects_.size(); ++i) placed_[i] = moved(rects_[i], first.x, first.y);
-      return WideOutline{placed_, moved(bounds_, first.x, first.y)};
-    }
+    if (clear && valid_ && width == width_ && size.cx == size_.cx && size.cy == size_.cy)
+      return WideOutline{rects_, first, moved(bounds_, first.x, first.y)};
     const double shift = width % 2 == 0 ? 0.5 : 0.0;
     rectangle_outline(first.x - shift, first.y - shift, opposite.x - shift, opposite.y - shift, radius_of(width),
                       within, placed_);
@@ -297,7 +294,7 @@ class OutlineShapes {
       rects_.resize(placed_.size());
       for (size_t i = 0; i < placed_.size(); ++i) rects_[i] = moved(placed_[i], -first.x, -first.y);
     }
-    return WideOutline{placed_, bounds};
+    return WideOutline{placed_, POINT{0, 0}, bounds};
   }
 
  private:
@@ -318,7 +315,7 @@ class OutlineShapes {
   SIZE size_{};
   RECT bounds_{};
   std::vector<RECT> rects_;
-  std::vector<RECT> placed_;  // what the last call returned
+  std::vector<RECT> placed_;  // what a call that built the outline returned
 };
 
 }  // namespace

@@ -17,9 +17,11 @@ void wide_path(std::span<const POINT> pts, int width, const RECT& within, std::v
 
 // A geometric pen along the four sides of the rectangle with corners a and c:
 // rectangles that share no pixel, row band by row band, held until the next
-// call, and their bounds.
+// call, where they lie once moved by offset (an outline drawn again at its
+// last size is the one built then, not copied), and their bounds so moved.
 struct WideOutline {
   std::span<const RECT> rects;
+  POINT offset;
   RECT bounds;
 };
 WideOutline wide_rectangle(POINT a, POINT c, int width, const RECT& within);

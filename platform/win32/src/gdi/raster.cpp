@@ -26,6 +26,8 @@ inline int wrap(long long v, long long o, int n) {
   return static_cast<int>(m < 0 ? m + n : m);
 }
 
+RECT moved(const RECT& r, POINT by) { return RECT{r.left + by.x, r.top + by.y, r.right + by.x, r.bottom + by.y}; }
+
 bool contains(const RECT& outer, const RECT& inner) {
   return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
          inner.bottom <= outer.bottom;
@@ -229,17 +231,18 @@ class RowPainter {
     painted_ = true;
   }
 
-  // Paints rects, which lie within the bounds: a solid combine, as an
-  // outline's, decides how once for all of them.
-  void paint_all(std::span<const RECT> rects) {
+  // Paints rects, which moved by offset lie within the bounds: a solid
+  // combine, as an outline's, decides how once for all of them.
+  void paint_all(std::span<const RECT> rects, POINT offset) {
     if (kind_ != Kind::combine) {
       for (const RECT& r : rects)
-        if (!is_empty(r)) paint(r);
+        if (!is_empty(r)) paint(moved(r, offset));
       return;
     }
+    uint32_t* const origin = s_.row(offset.y) + offset.x;
     for (const RECT& r : rects) {
       if (is_empty(r)) continue;
-      combine_rows(s_.row(r.top) + r.left, s_.stride, rop_, r.right - r.left, r.bottom - r.top);
+      combine_rows(origin + r.top * s_.stride + r.left, s_.stride, rop_, r.right - r.left, r.bottom - r.top);
       painted_ = true;
     }
   }
@@ -508,10 +511,11 @@ void fill_rect(const Surface& s, const Clip& clip, const RECT& rect, const Paint
 void fill_rects(const Surface& s, const Clip& clip, std::span<const RECT> rects, const Paint& paint) {
   RECT all{0, 0, 0, 0};
   for (const RECT& r : rects) all = bounding(all, r);
-  fill_rects(s, clip, rects, all, paint);
+  fill_rects(s, clip, rects, POINT{0, 0}, all, paint);
 }
 
-void fill_rects(const Surface& s, const Clip& clip, std::span<const RECT> rects, const RECT& all, const Paint& paint) {
+void fill_rects(const Surface& s, const Clip& clip, std::span<const RECT> rects, POINT offset, const RECT& all,
+                const Paint& paint) {
   const RECT bounds = intersect(all, clip.bounds);
   if (is_empty(bounds)) return;
   RowPainter painter(s, paint, bounds);
@@ -519,12 +523,12 @@ void fill_rects(const Surface& s, const Clip& clip, std::span<const RECT> rects,
   const std::span<const RECT> across = clip_rects_across(clip, bounds);
   // All of them within one clip rectangle, as a drag's outline mostly is: nothing to cut.
   if (across.size() == 1 && contains(across[0], all)) {
-    painter.paint_all(rects);
+    painter.paint_all(rects, offset);
     return;
   }
   for (const RECT& c : across)
     for (const RECT& r : rects) {
-      RECT part = intersect(r, c);
+      RECT part = intersect(moved(r, offset), c);
       if (!is_empty(part)) painter.paint(part);
     }
 }

@@ -55,8 +55,8 @@ bool paints_nothing(const Surface& s, const Paint& paint);
 void fill_rect(const Surface& s, const Clip& clip, const RECT& rect, const Paint& paint);
 // Fills rects (surface coordinates, none overlapping another) within clip.
 void fill_rects(const Surface& s, const Clip& clip, std::span<const RECT> rects, const Paint& paint);
-// The same for rects that all lie within bounds.
-void fill_rects(const Surface& s, const Clip& clip, std::span<const RECT> rects, const RECT& bounds,
+// The same for rects that, moved by offset, all lie within bounds.
+void fill_rects(const Surface& s, const Clip& clip, std::span<const RECT> rects, POINT offset, const RECT& bounds,
                 const Paint& paint);
 // Fills every pixel of shape (surface coordinates) within clip.
 void fill_region(const Surface& s, const Clip& clip, const Region& shape, const Paint& paint);

@@ -19,25 +19,10 @@ RECT normalised(RECT r) {
   return r;
 }
 
-// The pen of a DC, or nullptr when it draws nothing.
-Pen* visible_pen(Dc& dc) {
-  Pen* pen = find_pen(dc.state.pen);
-  return pen && pen->style != PS_NULL ? pen : nullptr;
-}
-
-int pen_width(const Pen& pen) { return std::max(1, pen.width); }
-
-Paint pen_paint(Dc& dc, const Surface& s, const Pen& pen) {
-  Paint p;
-  p.mode = dc.state.rop2;
-  p.color = surface_color(s, pen.dc_pen ? dc.state.dc_pen_color : pen.color);
-  return p;
-}
-
 // Strokes the pixels of a one-pixel pen: dashes in the pen colour, gaps in the
 // background colour when the background mode is opaque.
-void stroke_thin(Dc& dc, const Surface& s, const Pen& pen, ThinLine& line) {
-  fill_region(s, dc.clip, line.on, pen_paint(dc, s, pen));
+void stroke_thin(Dc& dc, const Surface& s, const DrawingObjects& objects, ThinLine& line) {
+  fill_region(s, dc.clip, line.on, objects.pen_paint());
   if (dc.state.bk_mode != OPAQUE || line.off.empty()) return;
   line.off.subtract(line.on);
   Paint gap;
@@ -46,21 +31,22 @@ void stroke_thin(Dc& dc, const Surface& s, const Pen& pen, ThinLine& line) {
   fill_region(s, dc.clip, line.off, gap);
 }
 
-// The outline of a path of surface points with the DC's pen (pen, when it
-// draws); a closed path has a one-pixel pen.
-void stroke_path(Dc& dc, const Surface& s, const Pen* pen, std::span<const POINT> pts, bool closed) {
+// The outline of a path of surface points with the DC's pen (objects); a
+// closed path has a one-pixel pen.
+void stroke_path(Dc& dc, const Surface& s, const DrawingObjects& objects, std::span<const POINT> pts, bool closed) {
+  const Pen* pen = objects.pen();
   if (!pen || pts.empty()) return;
-  if (pen_width(*pen) > 1) {
+  if (objects.pen_width() > 1) {
     // Drawing calls back into nothing, so one buffer serves every wide line.
     thread_local std::vector<RECT> bands;
-    wide_path(pts, pen_width(*pen), dc.clip.bounds, bands);
-    fill_rects(s, dc.clip, bands, pen_paint(dc, s, *pen));
+    wide_path(pts, objects.pen_width(), dc.clip.bounds, bands);
+    fill_rects(s, dc.clip, bands, objects.pen_paint());
     return;
   }
   // A solid line along a row or a column is a rectangle: no pixel arithmetic.
   RECT straight;
   if (pts.size() == 2 && !closed && thin_axis_line(pts[0], pts[1], pen->style, &straight)) {
-    fill_rect(s, dc.clip, straight, pen_paint(dc, s, *pen));
+    fill_rect(s, dc.clip, straight, objects.pen_paint());
     return;
   }
   ThinLine line;
@@ -71,22 +57,22 @@ void stroke_path(Dc& dc, const Surface& s, const Pen* pen, std::span<const POINT
   // A closed path around a single pixel still shows that pixel.
   if (closed && line.on.empty() && line.off.empty())
     line.on = Region(RECT{pts[0].x, pts[0].y, pts[0].x + 1, pts[0].y + 1});
-  stroke_thin(dc, s, *pen, line);
+  stroke_thin(dc, s, objects, line);
 }
 
 // The brush through the DC's mode, unless it changes nothing there.
-bool inside_paint(Dc& dc, const Surface& s, Paint* p) {
-  return brush_paint(dc, s, dc.state.brush, dc.state.rop2, p) && !paints_nothing(s, *p);
+bool inside_paint(Dc& dc, const Surface& s, const DrawingObjects& objects, Paint* p) {
+  return !objects.inside_unchanged() && brush_paint(dc, s, dc.state.brush, dc.state.rop2, p);
 }
 
-void fill_inside(Dc& dc, const Surface& s, const Region& area) {
+void fill_inside(Dc& dc, const Surface& s, const DrawingObjects& objects, const Region& area) {
   Paint p;
-  if (inside_paint(dc, s, &p)) fill_region(s, dc.clip, area, p);
+  if (inside_paint(dc, s, objects, &p)) fill_region(s, dc.clip, area, p);
 }
 
-void fill_inside(Dc& dc, const Surface& s, const RECT& area) {
+void fill_inside(Dc& dc, const Surface& s, const DrawingObjects& objects, const RECT& area) {
   Paint p;
-  if (inside_paint(dc, s, &p)) fill_rect(s, dc.clip, area, p);
+  if (inside_paint(dc, s, objects, &p)) fill_rect(s, dc.clip, area, p);
 }
 
 // The centre lines of a pen of width w around rect r, and the part of r inside
@@ -96,9 +82,10 @@ struct Frame {
   RECT inside;  // what the brush fills
 };
 
-Frame frame_of(const RECT& r, const Pen* pen) {
+Frame frame_of(const RECT& r, const DrawingObjects& objects) {
+  const Pen* pen = objects.pen();
   if (!pen) return Frame{RECT{}, RECT{r.left, r.top, r.right - 1, r.bottom - 1}};
-  int w = pen_width(*pen);
+  int w = objects.pen_width();
   RECT c{r.left, r.top, r.right - 1, r.bottom - 1};
   if (pen->style == PS_INSIDEFRAME && w > 1) {
     c = RECT{r.left + w / 2, r.top + w / 2, r.right - w + w / 2, r.bottom - w + w / 2};
@@ -136,7 +123,7 @@ BOOL WINAPI LineTo(HDC hdc, int x, int y) {
   Surface s;
   if (!ready(hdc, &dc, &s)) return FALSE;
   const POINT line[] = {to_surface(*dc, dc->state.position), to_surface(*dc, POINT{x, y})};
-  stroke_path(*dc, s, visible_pen(*dc), line, false);
+  stroke_path(*dc, s, dc->drawing.of(*dc, s), line, false);
   dc->state.position = POINT{x, y};
   return TRUE;
 }
@@ -148,18 +135,18 @@ BOOL WINAPI Polyline(HDC hdc, const POINT* apt, int cpt) {
   std::vector<POINT> pts;
   pts.reserve(static_cast<size_t>(cpt));
   for (int i = 0; i < cpt; ++i) pts.push_back(to_surface(*dc, apt[i]));
-  stroke_path(*dc, s, visible_pen(*dc), pts, false);
+  stroke_path(*dc, s, dc->drawing.of(*dc, s), pts, false);
   return TRUE;
 }
 
 namespace {
 
-// A box shape (Rectangle, Ellipse): its pen and where the pen runs; false when
-// the DC is invalid, *empty when there is nothing to draw.
+// A box shape (Rectangle, Ellipse): its pen and brush and where the pen runs;
+// false when the DC is invalid, *empty when there is nothing to draw.
 struct Box {
   Dc* dc = nullptr;
   Surface s;
-  Pen* pen = nullptr;
+  const DrawingObjects* objects = nullptr;
   Frame frame;
 };
 
@@ -167,8 +154,8 @@ bool box_of(HDC hdc, int left, int top, int right, int bottom, Box* box, bool* e
   if (!ready(hdc, &box->dc, &box->s)) return false;
   RECT r = normalised(to_surface(*box->dc, RECT{left, top, right, bottom}));
   *empty = is_empty(r);
-  box->pen = visible_pen(*box->dc);
-  box->frame = frame_of(r, box->pen);
+  box->objects = &box->dc->drawing.of(*box->dc, box->s);
+  box->frame = frame_of(r, *box->objects);
   return true;
 }
 
@@ -179,16 +166,17 @@ BOOL WINAPI Rectangle(HDC hdc, int left, int top, int right, int bottom) {
   bool empty;
   if (!box_of(hdc, left, top, right, bottom, &b, &empty)) return FALSE;
   if (empty) return TRUE;
-  fill_inside(*b.dc, b.s, b.frame.inside);
+  const DrawingObjects& objects = *b.objects;
+  fill_inside(*b.dc, b.s, objects, b.frame.inside);
   const RECT& c = b.frame.centre;
-  if (b.pen && pen_width(*b.pen) > 1) {
-    const WideOutline outline = wide_rectangle(POINT{c.left, c.top}, POINT{c.right, c.bottom}, pen_width(*b.pen),
-                                               b.dc->clip.bounds);
-    fill_rects(b.s, b.dc->clip, outline.rects, outline.bounds, pen_paint(*b.dc, b.s, *b.pen));
+  if (objects.pen() && objects.pen_width() > 1) {
+    const WideOutline outline =
+        wide_rectangle(POINT{c.left, c.top}, POINT{c.right, c.bottom}, objects.pen_width(), b.dc->clip.bounds);
+    fill_rects(b.s, b.dc->clip, outline.rects, outline.offset, outline.bounds, objects.pen_paint());
     return TRUE;
   }
   const POINT corners[] = {{c.left, c.top}, {c.right, c.top}, {c.right, c.bottom}, {c.left, c.bottom}};
-  stroke_path(*b.dc, b.s, b.pen, corners, true);
+  stroke_path(*b.dc, b.s, objects, corners, true);
   return TRUE;
 }
 
@@ -200,11 +188,11 @@ BOOL WINAPI Ellipse(HDC hdc, int left, int top, int right, int bottom) {
   const RECT& within = b.dc->clip.bounds;
   const RECT& in = b.frame.inside;
   Region inside = ellipse_area(in, within);
-  fill_inside(*b.dc, b.s, inside);
-  if (!b.pen) return TRUE;
-  int w = pen_width(*b.pen);
+  fill_inside(*b.dc, b.s, *b.objects, inside);
+  if (!b.objects->pen()) return TRUE;
+  int w = b.objects->pen_width();
   Region outline = ellipse_area(RECT{in.left - w, in.top - w, in.right + w, in.bottom + w}, within);
   outline.subtract(inside);
-  fill_region(b.s, b.dc->clip, outline, pen_paint(*b.dc, b.s, *b.pen));
+  fill_region(b.s, b.dc->clip, outline, b.objects->pen_paint());
   return TRUE;
 }
