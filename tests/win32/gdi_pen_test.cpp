@@ -214,6 +214,38 @@ TEST_F(PenTest, OneOutlineDrawnAtPlaceAfterPlaceKeepsItsPixels) {
   SetROP2(screen, R2_COPYPEN);
 }
 
+// An outline inverted onto white shows the pixels of the same outline
+// stored, whatever its width and however its rows lie against the vector
+// groups and cache lines of the screen.
+TEST_F(PenTest, InvertedOutlineCoversThePixelsOfTheStoredOne) {
+  const auto pixels = [&](const RECT& area) {
+    std::vector<COLORREF> out;
+    for (int y = area.top; y < area.bottom; ++y)
+      for (int x = area.left; x < area.right; ++x) out.push_back(GetPixel(screen, x, y));
+    return out;
+  };
+  for (int pen_width : {2, 3, 7}) {
+    HPEN pen = CreatePen(PS_SOLID, pen_width, RGB(0, 0, 0));
+    SelectObject(screen, pen);
+    for (int width = 1; width <= 40; width += 3) {
+      for (int x = 20; x < 37; ++x) {
+        const RECT box{x, 20, x + width, 32}, area{x - 8, 12, x + width + 8, 40};
+        const auto draw = [&](int mode) {
+          fill(area, RGB(255, 255, 255));
+          SetROP2(screen, mode);
+          Rectangle(screen, box.left, box.top, box.right, box.bottom);
+          return pixels(area);
+        };
+        const std::vector<COLORREF> stored = draw(R2_COPYPEN);
+        EXPECT_EQ(draw(R2_NOTXORPEN), stored) << "pen " << pen_width << ", width " << width << " at " << x;
+      }
+    }
+    SetROP2(screen, R2_COPYPEN);
+    SelectObject(screen, GetStockObject(BLACK_PEN));
+    DeleteObject(pen);
+  }
+}
+
 // Each call draws with what the DC holds at that moment, however often the
 // same shape was drawn with what it held before.
 struct ChangeCase {

@@ -174,6 +174,64 @@ void combine_rows(uint32_t* p, ptrdiff_t stride, Rop rop, int n, int rows) {
     combine_rows_of(p, stride, rop, n, rows);
 }
 
+// Combines every pixel of rects, whose row 0 column 0 is origin; false when
+// all of them are empty. An outline's few bands and sides in one call.
+MASKED_VECTOR_DEFAULT bool combine_rect_list(uint32_t* origin, ptrdiff_t stride, Rop rop, std::span<const RECT> rects) {
+  bool painted = false;
+  for (const RECT& r : rects) {
+    if (is_empty(r)) continue;
+    combine_rows(origin + r.top * stride + r.left, stride, rop, r.right - r.left, r.bottom - r.top);
+    painted = true;
+  }
+  return painted;
+}
+
+#ifdef MASKED_VECTOR_VERSION
+MASKED_VECTOR_VERSION inline void combine_lanes(uint32_t* q, __mmask8 lanes, __m256i a, __m256i x) {
+  _mm256_mask_storeu_epi32(q, lanes, _mm256_xor_si256(_mm256_and_si256(_mm256_maskz_loadu_epi32(lanes, q), a), x));
+}
+MASKED_VECTOR_VERSION inline void combine_line(uint32_t* q, __mmask16 lanes, __m512i a, __m512i x) {
+  _mm512_mask_storeu_epi32(q, lanes, _mm512_xor_si512(_mm512_and_si512(_mm512_maskz_loadu_epi32(lanes, q), a), x));
+}
+
+// A row of up to 8 pixels is one masked group; a longer one is taken a cache
+// line at a time, masked at both ends, so that no access straddles two lines.
+// Narrow sides and wide bands alike, with no call per rectangle.
+MASKED_VECTOR_VERSION bool combine_rect_list(uint32_t* origin, ptrdiff_t stride, Rop rop,
+                                             std::span<const RECT> rects) {
+  const __m256i a = _mm256_set1_epi32(static_cast<int>(rop.a)), x = _mm256_set1_epi32(static_cast<int>(rop.x));
+  const __m512i a16 = _mm512_set1_epi32(static_cast<int>(rop.a)), x16 = _mm512_set1_epi32(static_cast<int>(rop.x));
+  bool painted = false;
+  for (const RECT& r : rects) {
+    if (is_empty(r)) continue;
+    const int n = r.right - r.left;
+    uint32_t* p = origin + r.top * stride + r.left;
+    painted = true;
+    if (n <= 8) {
+      const __mmask8 lanes = static_cast<__mmask8>((1u << n) - 1);
+      for (int y = r.top; y < r.bottom; ++y, p += stride) combine_lanes(p, lanes, a, x);
+      continue;
+    }
+    for (int y = r.top; y < r.bottom; ++y, p += stride) {
+      const int skip = static_cast<int>((reinterpret_cast<uintptr_t>(p) / sizeof(uint32_t)) & 15);
+      uint32_t* q = p - skip;
+      int left = n + skip;
+      if (left <= 16) {
+        combine_line(q, static_cast<__mmask16>((0xFFFFu << skip) & ((1u << left) - 1)), a16, x16);
+        continue;
+      }
+      combine_line(q, static_cast<__mmask16>(0xFFFFu << skip), a16, x16);
+      for (q += 16, left -= 16; left > 16; left -= 16, q += 16) {
+        __m512i* g = reinterpret_cast<__m512i*>(q);
+        _mm512_store_si512(g, _mm512_xor_si512(_mm512_and_si512(_mm512_load_si512(g), a16), x16));
+      }
+      combine_line(q, static_cast<__mmask16>((1u << left) - 1), a16, x16);
+    }
+  }
+  return painted;
+}
+#endif
+
 void combine_row(uint32_t* __restrict p, const uint32_t* __restrict a, const uint32_t* __restrict x, int n) {
   for (int i = 0; i < n; ++i) p[i] = (p[i] & a[i]) ^ x[i];
 }
@@ -239,12 +297,7 @@ class RowPainter {
         if (!is_empty(r)) paint(moved(r, offset));
       return;
     }
-    uint32_t* const origin = s_.row(offset.y) + offset.x;
-    for (const RECT& r : rects) {
-      if (is_empty(r)) continue;
-      combine_rows(origin + r.top * s_.stride + r.left, s_.stride, rop_, r.right - r.left, r.bottom - r.top);
-      painted_ = true;
-    }
+    if (combine_rect_list(s_.row(offset.y) + offset.x, s_.stride, rop_, rects)) painted_ = true;
   }
 
   // Paints rows top..bottom of the rectangles of one band of a clip, each cut
@@ -442,13 +495,6 @@ class RowPainter {
 };
 
 }  // namespace
-
-RECT intersect(const RECT& a, const RECT& b) {
-  return RECT{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-              std::min(a.bottom, b.bottom)};
-}
-
-bool is_empty(const RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
 
 RECT bounding(const RECT& a, const RECT& b) {
   if (is_empty(a)) return b;

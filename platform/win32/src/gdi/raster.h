@@ -4,6 +4,7 @@
 // brushes give each pixel of the pattern its own (a, x).
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <span>
 #include <vector>
@@ -67,8 +68,11 @@ void blend_rows(uint32_t* pixels, ptrdiff_t stride, const uint8_t* coverage, ptr
 // Records that rect (already within the surface) changed.
 void add_damage(const Surface& s, const RECT& rect);
 
-RECT intersect(const RECT& a, const RECT& b);
-bool is_empty(const RECT& r);
+inline RECT intersect(const RECT& a, const RECT& b) {
+  return RECT{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+              std::min(a.bottom, b.bottom)};
+}
+inline bool is_empty(const RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
 // The bounding box of a and b, either of which may be empty.
 RECT bounding(const RECT& a, const RECT& b);
 
