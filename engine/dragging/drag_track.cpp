@@ -54,7 +54,9 @@ RECT SnappedOutline(const EngineState& state, HWND window) {
     const LONG pitch = GetPropLong(window, Prop::GridSize);
     if (pitch > 2) {
       shown = state.DrawnRect;
-      TakeSnappedEdges(shown, SnapScreenRect(state.CurRect, ClientOrigin(window), pitch), state.SizeMode);
+      // Rounding divides: only the edges the mode takes are rounded.
+      const RECT snap = SnapScreenRect(state.CurRect, ClientOrigin(window), pitch, TakenEdgesOf(state.SizeMode));
+      TakeSnappedEdges(shown, snap, state.SizeMode);
     }
   }
   return shown;

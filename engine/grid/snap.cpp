@@ -66,15 +66,18 @@ std::int64_t RoundedQuotient(LONG value, LONG pitch) {
   return quotient;
 }
 
-RECT SnapScreenRect(const RECT& screen, POINT origin, LONG pitch) {
-  const auto snapped = [&](LONG edge, LONG client_origin, std::int64_t inset) {
+RECT SnapScreenRect(const RECT& screen, POINT origin, LONG pitch, DragEdges asked) {
+  const auto snapped = [&](bool ask, LONG edge, LONG client_origin, std::int64_t inset) {
+    if (!ask) return edge;
     const LONG client = SaturateToLong(std::int64_t{edge} - client_origin);
     const std::int64_t grid = pitch * RoundedQuotient(client, pitch) - inset;
     return SaturateToLong(grid + client_origin);
   };
-  return RECT{snapped(screen.left, origin.x, 1), snapped(screen.top, origin.y, 1),
-              snapped(screen.right, origin.x, 0), snapped(screen.bottom, origin.y, 0)};
+  return RECT{snapped(asked.left, screen.left, origin.x, 1), snapped(asked.top, screen.top, origin.y, 1),
+              snapped(asked.right, screen.right, origin.x, 0), snapped(asked.bottom, screen.bottom, origin.y, 0)};
 }
+
+DragEdges TakenEdgesOf(LONG mode) { return mode == 0 ? DragEdges{true, true, false, false} : EdgesOf(mode); }
 
 void TakeSnappedEdges(RECT& drawn, const RECT& snap, LONG mode) {
   if (mode == 0) {

@@ -35,12 +35,15 @@ std::int64_t RoundedQuotient(LONG value, LONG pitch);
 // Rounds a screen rectangle to the grid of a window whose client origin lies
 // at origin (screen pixels): a left or top edge goes to pitch * n - 1, a right
 // or bottom edge to pitch * n, n being the edge's rounded quotient in client
-// pixels. The result is in screen pixels. pitch must be positive.
-RECT SnapScreenRect(const RECT& screen, POINT origin, LONG pitch);
+// pixels. The result is in screen pixels. pitch must be positive. Only the
+// edges asked for are rounded; the others keep the screen rectangle's.
+RECT SnapScreenRect(const RECT& screen, POINT origin, LONG pitch, DragEdges asked = {true, true, true, true});
 
 // Takes into drawn the edges of snap that mode moves; a move keeps the size
 // of drawn and puts its top-left corner on the snapped one.
 void TakeSnappedEdges(RECT& drawn, const RECT& snap, LONG mode);
+// The edges of snap that TakeSnappedEdges reads for mode.
+DragEdges TakenEdgesOf(LONG mode);
 
 // The outline of a child dragged along with another: rect with each edge that
 // mode moves shifted by what snapping changed that edge of the leading child

@@ -191,10 +191,7 @@ void Push(HistoryEntry entry) {
 
 }  // namespace
 
-HistoryState& History() {
-  static HistoryState history;
-  return history;
-}
+constinit HistoryState TheHistoryState;
 
 void ForgetWindowInHistory(HWND window) {
   HistoryState& history = History();

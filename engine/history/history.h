@@ -36,7 +36,9 @@ struct HistoryState {
   int reporting = 0;
 };
 
-HistoryState& History();
+// Constant-initialized and read inline: each report to the host counts itself here.
+extern constinit HistoryState TheHistoryState;
+inline HistoryState& History() { return TheHistoryState; }
 
 // While a drag, a keyboard step or an edit reports to the host, its handlers
 // (and whatever they run) may read the layout but not take it back: Undo and

@@ -101,6 +101,21 @@ TEST(DragSnap, ModesTakeTheirSnappedEdgesOnly) {
   }
 }
 
+// Rounding only the edges a mode takes draws the same outline as rounding all
+// four; the edges not asked for keep the rectangle's own.
+TEST(DragSnap, RoundingTheEdgesAModeTakesDrawsTheSameOutline) {
+  const RECT screen{113, 205, 163, 230};
+  const POINT origin{100, 200};
+  for (LONG mode = -1; mode <= 9; ++mode) {
+    RECT all{10, 20, 60, 50}, taken = all;
+    m_Tolvane::TakeSnappedEdges(all, SnapScreenRect(screen, origin, 8), mode);
+    m_Tolvane::TakeSnappedEdges(taken, SnapScreenRect(screen, origin, 8, m_Tolvane::TakenEdgesOf(mode)), mode);
+    EXPECT_RECT(all, taken) << "mode " << mode;
+  }
+  EXPECT_RECT((RECT{115, 207, 163, 230}), SnapScreenRect(screen, origin, 8, {true, true, false, false}));
+  EXPECT_RECT((RECT{113, 205, 164, 232}), SnapScreenRect(screen, origin, 8, {false, false, true, true}));
+}
+
 TEST(DragSnap, EdgesStopAtTheEndsOfTheSignedRange) {
   RECT rect{INT_MAX - 2, INT_MIN + 2, INT_MAX - 1, INT_MIN + 3};
   MoveDragEdges(rect, 0, 10, -10);
