@@ -69,6 +69,7 @@ struct Stage {
     options.virtual_clock = TRUE;
     if (with_beside) options.width = 2 * kFormWidth;
     Win32HostBoot(&options);
+    m_Tolvane::SetPropertyReadReuse(TRUE);  // as the demo does
     events->Connect(&handler);
     form = open(0);
     if (with_beside) beside = open(kFormWidth);
@@ -80,6 +81,7 @@ struct Stage {
       if (*each) (*each)->unload();
       each->reset();
     }
+    m_Tolvane::SetPropertyReadReuse(FALSE);
     Win32HostReset();
   }
 

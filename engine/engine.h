@@ -93,6 +93,13 @@ void SetAlignmentGuides(HWND window, BOOL flag);
 // Pixels within which the guides snap: 4 until set, clamped to 1..64.
 void SetGuideThreshold(HWND window, LONG pixels);
 
+// Off until the host switches it on, for the whole process. On, a message that
+// reads one of the engine's properties takes the value of an earlier read as
+// long as no window property anywhere has changed since, so it still sees what
+// GetPropA would give; a drag step then calls GetPropA only after a change.
+// Against the system's own Win32 every read stays a GetPropA.
+void SetPropertyReadReuse(BOOL flag);
+
 // Commands for the selection of a multi-selecting container; each child that
 // changes hears BeginDrag, DragMove or DragResize and StopDrag as for a drag
 // of one step, may cancel or steer it, and the command is one entry of the

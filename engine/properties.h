@@ -48,10 +48,14 @@ inline std::string HwndGrab(int box) { return "HwndGrab" + std::to_string(box); 
 namespace m_Tolvane {
 
 // A mouse move of a drag reads a handful of properties, the same ones at every
-// step: a value read is taken again while no property has changed since.
+// step. Once the host switches it on, a value read is taken again while no
+// property has changed since; until then every read is a GetPropA.
+inline bool reuse_property_reads = false;
 inline forms::PropertyReads<16> remembered_reads;
 
-inline HANDLE ReadProp(HWND window, PropName name) { return remembered_reads.get(window, name); }
+inline HANDLE ReadProp(HWND window, PropName name) {
+  return reuse_property_reads ? remembered_reads.get(window, name) : GetPropA(window, name);
+}
 // A name made at run time may be another one at the same address next time.
 inline HANDLE ReadProp(HWND window, const char* name) { return GetPropA(window, name); }
 

@@ -56,6 +56,7 @@ void FrmTest::LogEvent(std::string_view text) {
 }
 
 void FrmTest::form_load() {
+  m_Tolvane::SetPropertyReadReuse(HostTrue);
   DragEvents = std::make_shared<ClsEvents>();
   DragEvents->Connect(&drag_event_log_);
   set_grid(PicContainer);

@@ -1,6 +1,7 @@
 // A host may write or remove the engine's properties while a drag runs, from
 // its own DragMove handler too, and with the moves already queued: the very
-// next step follows what the properties hold then.
+// next step follows what the properties hold then, with reads reused as the
+// demo switches them to be.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -37,6 +38,7 @@ class HostPropertyWriteTest : public DragTest, public testing::WithParamInterfac
  protected:
   void SetUp() override {
     DragTest::SetUp();
+    m_Tolvane::SetPropertyReadReuse(TRUE);
     Attach(form().pic1, &rec1);
     SetWindowPos(button(), nullptr, 15, 95, 50, 25, SWP_NOZORDER | SWP_NOACTIVATE);  // on the grid of pitch 8
     LONG pitch = 8;
@@ -47,6 +49,11 @@ class HostPropertyWriteTest : public DragTest, public testing::WithParamInterfac
     window = write.on_child ? button() : pic1();
     held = GetPropA(window, write.name);
     ASSERT_NE(held, nullptr);
+  }
+
+  void TearDown() override {
+    m_Tolvane::SetPropertyReadReuse(FALSE);
+    DragTest::TearDown();
   }
 
   void Change() {
