@@ -213,8 +213,10 @@ MASKED_VECTOR_VERSION bool combine_rect_list(uint32_t* origin, ptrdiff_t stride,
       continue;
     }
     for (int y = r.top; y < r.bottom; ++y, p += stride) {
-      const int skip = static_cast<int>((reinterpret_cast<uintptr_t>(p) / sizeof(uint32_t)) & 15);
-      uint32_t* q = p - skip;
+      // The line's first pixel, which may lie before the rows: its lanes are masked off.
+      const uintptr_t at = reinterpret_cast<uintptr_t>(p);
+      const int skip = static_cast<int>((at / sizeof(uint32_t)) & 15);
+      uint32_t* q = reinterpret_cast<uint32_t*>(at & ~uintptr_t{63});
       int left = n + skip;
       if (left <= 16) {
         combine_line(q, static_cast<__mmask16>((0xFFFFu << skip) & ((1u << left) - 1)), a16, x16);
