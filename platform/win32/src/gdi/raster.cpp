@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "common/scratch.h"
 #include "gdi/wide_vectors.h"
 #include "screen/damage.h"
 
@@ -587,7 +588,9 @@ void fill_region(const Surface& s, const Clip& clip, const Region& shape, const 
   if (visible.empty()) return;
   RowPainter painter(s, paint, visible.bounds());
   if (painter.changes_nothing()) return;
-  for (const RECT& r : visible.rects()) painter.paint(r);
+  Scratch<RECT> rects;
+  visible.rects_into(*rects);
+  for (const RECT& r : *rects) painter.paint(r);
 }
 
 }  // namespace w32::gdi
