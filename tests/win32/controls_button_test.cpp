@@ -1,7 +1,10 @@
 #include "controls_fixture.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "win32_host.h"
@@ -118,6 +121,57 @@ TEST_F(ButtonTest, WrappedCaptionFollowsChangesOfTextWidthAndFont) {
   EXPECT_EQ(inked_rows(button), same_as_fresh("Form container sample", 100, big)) << "bigger font";
   DestroyWindow(button);
   DeleteObject(big);
+}
+
+// A subclass that answers WM_GETTEXT (and WM_GETTEXTLENGTH) with a caption of
+// its own, whatever the window's own text is.
+std::string answered_caption;
+WNDPROC button_proc_before = nullptr;
+LRESULT CALLBACK answering_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_GETTEXTLENGTH) return static_cast<LRESULT>(answered_caption.size());
+  if (message == WM_GETTEXT) {
+    const size_t room = static_cast<size_t>(wparam);
+    if (room == 0) return 0;
+    const size_t n = std::min(answered_caption.size(), room - 1);
+    std::memcpy(reinterpret_cast<char*>(lparam), answered_caption.data(), n);
+    reinterpret_cast<char*>(lparam)[n] = '\0';
+    return static_cast<LRESULT>(n);
+  }
+  return CallWindowProcA(button_proc_before, hwnd, message, wparam, lparam);
+}
+
+// A button paints the text WM_GETTEXT gives, of any length: the same pixels as
+// a button whose own text that is; wrapped, a longer text takes more lines.
+TEST_F(ButtonTest, PaintsTheTextItsWindowTextMessageGives) {
+  const auto caption_of = [](size_t n) {
+    std::string text;
+    for (size_t i = 0; i < n; ++i) text += static_cast<char>(i % 7 == 6 ? ' ' : 'A' + (i * 5) % 26);
+    return text;
+  };
+  for (const DWORD style : {DWORD{BS_PUSHBUTTON}, DWORD{BS_PUSHBUTTON | BS_MULTILINE}, DWORD{BS_AUTOCHECKBOX}}) {
+    size_t rows_before = 0;
+    for (const size_t length : {0u, 1u, 254u, 255u, 256u, 600u}) {
+      answered_caption = caption_of(length);
+      HWND plain = create("BUTTON", answered_caption.c_str(), style, RECT{10, 10, 480, 180}, 8);
+      HWND answering = create("BUTTON", "Own text", style, RECT{10, 190, 480, 360}, 9);
+      button_proc_before = reinterpret_cast<WNDPROC>(
+          SetWindowLongPtrA(answering, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&answering_proc)));
+      RedrawWindow(answering, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+      pump();
+      int differing = 0;
+      for (int y = 0; y < 170; ++y)
+        for (int x = 0; x < 470; ++x) differing += pixel(screen(plain, x, y)) != pixel(screen(answering, x, y));
+      EXPECT_EQ(differing, 0) << "style " << std::hex << style << std::dec << ", " << length << " characters";
+      if (style & BS_MULTILINE) {
+        const size_t rows = inked_rows(answering).size();
+        if (length == 600) EXPECT_GT(rows, rows_before) << "the characters past 256 show";
+        rows_before = rows;
+      }
+      DestroyWindow(plain);
+      DestroyWindow(answering);
+      pump();
+    }
+  }
 }
 
 TEST_F(ButtonTest, SpaceAndEnterClickTheFocusedButton) {

@@ -136,7 +136,13 @@ bool has_style(HWND hwnd, DWORD style_bits) {
 
 namespace w32::controls {
 
+// One WM_GETTEXT into a buffer that holds any usual caption: a control paints
+// its text on every paint, and each message runs through its subclass chain.
+// Only a text that may not have fitted asks its length and is read again.
 std::string window_text(HWND hwnd) {
+  char usual[256];
+  const int read = GetWindowTextA(hwnd, usual, static_cast<int>(sizeof usual));
+  if (read < static_cast<int>(sizeof usual) - 1) return std::string(usual, static_cast<size_t>(read > 0 ? read : 0));
   int length = GetWindowTextLengthA(hwnd);
   std::string text(static_cast<size_t>(length > 0 ? length : 0) + 1, '\0');
   int copied = GetWindowTextA(hwnd, text.data(), static_cast<int>(text.size()));
