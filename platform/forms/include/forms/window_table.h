@@ -46,11 +46,12 @@ class WindowTable {
     LONG_PTR mark;
   };
 
-  // Every message to a bound window looks its object up.
+  // Every message to a bound window looks its object up; a repaint sends them
+  // to each window of a form in turn, so there is a set for each of a form's windows.
   LONG_PTR mark_of(HWND window) const { return reinterpret_cast<LONG_PTR>(reads_.get(window, property_)); }
 
   const char* property_;
-  mutable PropertyReads<2> reads_;
+  mutable PropertyReads<64> reads_;
   std::unordered_map<HWND, Entry> entries_;
   LONG_PTR last_mark_ = 0;
 };
