@@ -87,6 +87,8 @@ MouseTarget mouse_target(Object& object, HWND window, LPARAM lparam, bool clicks
 void raise_mouse_events(const MouseTarget& target, HWND window, UINT message, WPARAM wparam, LPARAM lparam,
                         bool released, ClickTracker& tracker) {
   Object& object = *target.object;
+  // Moves come by the hundred: one nobody listens to builds no event.
+  if (message == WM_MOUSEMOVE && !object.on_mouse_move) return;
   const POINT point{static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam))};
   MouseEvent event;
   event.shift = shift_state(wparam);
