@@ -87,6 +87,28 @@ TEST_F(ClickTracking, APressReleasedElsewhereClicksNothing) {
   }
 }
 
+// The border is the picture box's own window but not its client area: a
+// release there is no Click, one inside the client area is.
+TEST_F(ClickTracking, APressReleasedOnTheControlsBorderClicksNothing) {
+  RECT frame;
+  GetWindowRect(left_->hwnd(), &frame);
+  const POINT on_border{frame.left, (frame.top + frame.bottom) / 2};
+  POINT in_client = on_border;
+  ScreenToClient(left_->hwnd(), &in_client);
+  RECT client;
+  GetClientRect(left_->hwnd(), &client);
+  ASSERT_FALSE(PtInRect(&client, in_client)) << "the picture box has no border";
+  ASSERT_EQ(WindowFromPoint(on_border), left_->hwnd());
+
+  mouse_down(on_left());
+  mouse_up(on_border);
+  EXPECT_EQ(heard_, std::vector<std::string>{});
+  Win32HostAdvanceClock(1000);
+  mouse_down(on_left());
+  mouse_up(on_left());
+  EXPECT_EQ(heard_, std::vector<std::string>{"left click"});
+}
+
 TEST_F(ClickTracking, ASecondPressIsADoubleClickOnlyAfterAClickOfTheSameControl) {
   // The first press leaves before its release: the quick second press is no double-click.
   mouse_down(on_left());

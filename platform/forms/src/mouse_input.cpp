@@ -53,8 +53,12 @@ int message_button(UINT message) {
 // windowless control its container draws.
 struct MouseTarget {
   Object* object = nullptr;
-  RECT area{};          // in client pixels of the window; event positions are relative to it
+  // A windowless control's bounds in client pixels of the window; event
+  // positions are relative to them. The window's own client area starts at
+  // (0, 0) and is read only when a release asks whether it ended over it.
+  RECT area{};
   bool clicks = false;  // Click and DblClick come from the mouse, not from notifications
+  bool windowless = false;
 };
 
 // The window keeps the mouse from a left press to its release, as long as the
@@ -73,14 +77,20 @@ bool released_over(HWND window, POINT point) {
   return WindowFromPoint(point) == window;
 }
 
-MouseTarget mouse_target(Object& object, HWND window, LPARAM lparam, bool clicks, const ClickTracker& tracker) {
-  MouseTarget target{&object, RECT{}, clicks};
-  GetClientRect(window, &target.area);
+MouseTarget mouse_target(Object& object, LPARAM lparam, bool clicks, const ClickTracker& tracker) {
   RECT bounds;
   if (const Container* container = object.as_container()) {
-    if (Control* hit = container->windowless_at(lparam, tracker, bounds)) target = MouseTarget{hit, bounds, true};
+    if (Control* hit = container->windowless_at(lparam, tracker, bounds)) return MouseTarget{hit, bounds, true, true};
   }
-  return target;
+  return MouseTarget{&object, RECT{}, clicks};
+}
+
+// Whether point (client pixels of window) lies in the target.
+bool inside_target(const MouseTarget& target, HWND window, POINT point) {
+  if (target.windowless) return PtInRect(&target.area, point);
+  RECT client;
+  GetClientRect(window, &client);
+  return PtInRect(&client, point);
 }
 
 // released: the press's release has come already and waits behind it.
@@ -124,8 +134,8 @@ void raise_mouse_events(const MouseTarget& target, HWND window, UINT message, WP
       break;
     }
     default: {  // a release
-      const bool click = message == WM_LBUTTONUP && tracker.pressed == &object && PtInRect(&target.area, point) &&
-                         released_over(window, point);
+      const bool click = message == WM_LBUTTONUP && tracker.pressed == &object &&
+                         inside_target(target, window, point) && released_over(window, point);
       if (message == WM_LBUTTONUP) {
         tracker.pressed = nullptr;
         if (GetCapture() == window) ReleaseCapture();
@@ -156,7 +166,7 @@ void handle_mouse_message(Object& object, HWND window, UINT message, WPARAM wpar
                        [](const WaitingMouseMessage& later) { return later.message == WM_LBUTTONUP; });
   };
   const auto raise = [&](const WaitingMouseMessage& m, bool released) {
-    raise_mouse_events(mouse_target(object, window, m.lparam, clicks, tracker), window, m.message, m.wparam,
+    raise_mouse_events(mouse_target(object, m.lparam, clicks, tracker), window, m.message, m.wparam,
                        m.lparam, released, tracker);
   };
   raise(WaitingMouseMessage{message, wparam, lparam}, released_from(0));
