@@ -386,7 +386,7 @@ void thin_segment(POINT a, POINT b, int style, int* step, const RECT& within, Th
   out->off.unite(Region(off));
 }
 
-bool thin_axis_line(POINT a, POINT b, int style, RECT* out) {
+bool thin_axis_line(const POINT& a, const POINT& b, int style, RECT* out) {
   if (!dashes(style).empty() || (a.x != b.x && a.y != b.y)) return false;
   if (a.x == b.x && a.y == b.y) {
     *out = RECT{a.x, a.y, a.x, a.y};

@@ -36,8 +36,9 @@ struct ThinLine {
 void thin_segment(POINT a, POINT b, int style, int* step, const RECT& within, ThinLine* out);
 // The pixels of a one-pixel solid line from a to b along a row or a column, b
 // itself excluded, as one rectangle (empty when a == b); false for a styled
-// pen or a slanted line.
-bool thin_axis_line(POINT a, POINT b, int style, RECT* out);
+// pen or a slanted line. The points are read by reference: callers store them
+// coordinate by coordinate, and loading a whole point from such stores waits for them.
+bool thin_axis_line(const POINT& a, const POINT& b, int style, RECT* out);
 
 // The pixels of a filled ellipse inscribed in box (right and bottom exclusive).
 Region ellipse_area(const RECT& box, const RECT& within);

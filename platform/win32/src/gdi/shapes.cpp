@@ -94,11 +94,12 @@ Frame frame_of(const RECT& r, const DrawingObjects& objects) {
   return Frame{c, in};
 }
 
-bool ready(HDC hdc, Dc** dc, Surface* s) {
+// The DC hdc names (*dc, nullptr when none) and the surface it draws on,
+// returned to be made in place: a copy would read it back in loads wider than
+// the stores that just made it, which wait for them, and a short line shows it.
+Surface ready(HDC hdc, Dc** dc) {
   *dc = find_dc(hdc);
-  if (!*dc) return false;
-  *s = surface_of(**dc);
-  return true;
+  return *dc ? surface_of(**dc) : Surface{};
 }
 
 }  // namespace
@@ -120,8 +121,8 @@ BOOL WINAPI GetCurrentPositionEx(HDC hdc, LPPOINT lppt) {
 
 BOOL WINAPI LineTo(HDC hdc, int x, int y) {
   Dc* dc;
-  Surface s;
-  if (!ready(hdc, &dc, &s)) return FALSE;
+  const Surface s = ready(hdc, &dc);
+  if (!dc) return FALSE;
   const POINT line[] = {to_surface(*dc, dc->state.position), to_surface(*dc, POINT{x, y})};
   stroke_path(*dc, s, dc->drawing.of(*dc, s), line, false);
   dc->state.position = POINT{x, y};
@@ -130,8 +131,8 @@ BOOL WINAPI LineTo(HDC hdc, int x, int y) {
 
 BOOL WINAPI Polyline(HDC hdc, const POINT* apt, int cpt) {
   Dc* dc;
-  Surface s;
-  if (!ready(hdc, &dc, &s) || !apt || cpt < 2) return FALSE;
+  const Surface s = ready(hdc, &dc);
+  if (!dc || !apt || cpt < 2) return FALSE;
   std::vector<POINT> pts;
   pts.reserve(static_cast<size_t>(cpt));
   for (int i = 0; i < cpt; ++i) pts.push_back(to_surface(*dc, apt[i]));
@@ -151,7 +152,8 @@ struct Box {
 };
 
 bool box_of(HDC hdc, int left, int top, int right, int bottom, Box* box, bool* empty) {
-  if (!ready(hdc, &box->dc, &box->s)) return false;
+  box->s = ready(hdc, &box->dc);
+  if (!box->dc) return false;
   RECT r = normalised(to_surface(*box->dc, RECT{left, top, right, bottom}));
   *empty = is_empty(r);
   box->objects = &box->dc->drawing.of(*box->dc, box->s);
