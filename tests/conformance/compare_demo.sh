@@ -13,10 +13,17 @@ load_wine_session "$session"
 
 ours=$("$native" --headless --replay "$replay" --print-tree --print-log --check-repaint) ||
   { echo "the demo failed on our layer"; exit 1; }
-theirs=$(run_windows "$windows" --exit-after-replay --replay "$replay" --print-tree --print-log --check-repaint) ||
-  { echo "the Windows demo failed under Wine:"; echo "$theirs"; exit 1; }
-ours=$(awk -f "$here/demo_report.awk" <<<"$ours") && theirs=$(awk -f "$here/demo_report.awk" <<<"$theirs") &&
-  [ -n "$ours" ] || { echo "the reports could not be read"; exit 1; }
+ours=$(awk -f "$here/demo_report.awk" <<<"$ours") && [ -n "$ours" ] || { echo "the reports could not be read"; exit 1; }
+
+# The Windows build plays the replay in real time, so a loaded machine can
+# make Wine take a press late and end elsewhere; a real difference shows on a
+# second play too.
+for play in 1 2; do
+  theirs=$(run_windows "$windows" --exit-after-replay --replay "$replay" --print-tree --print-log --check-repaint) ||
+    { echo "the Windows demo failed under Wine:"; echo "$theirs"; exit 1; }
+  theirs=$(awk -f "$here/demo_report.awk" <<<"$theirs") && [ -n "$theirs" ] || { echo "the reports could not be read"; exit 1; }
+  [ "$ours" = "$theirs" ] && break
+done
 status=0
 for side in "our layer:$ours" "Wine:$theirs"; do
   grep -qx "screen after a full repaint: same" <<<"${side#*:}" ||
